@@ -1,0 +1,55 @@
+#include "fpenv/floating_point_error.h"
+
+#include <cfenv>
+
+namespace varnolt {
+namespace {
+
+constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The library calls save and reload the whole x87 environment; clearing and
+// reading the two status words directly is several times cheaper and this
+// runs on every parsed number.
+constexpr unsigned kStatusBits = 0x3F;
+
+int RaisedFlags() {
+  unsigned short x87 = 0;
+  unsigned sse = 0;
+  __asm__ volatile("fnstsw %0" : "=am"(x87));
+  __asm__ volatile("stmxcsr %0" : "=m"(sse));
+  return static_cast<int>((x87 | sse) & kStatusBits);
+}
+
+void ClearFlags() {
+  unsigned sse = 0;
+  __asm__ volatile("fnclex" : : : "memory");
+  __asm__ volatile("stmxcsr %0" : "=m"(sse));
+  sse &= ~kStatusBits;
+  __asm__ volatile("ldmxcsr %0" : : "m"(sse) : "memory");
+}
+#else
+int RaisedFlags() { return std::fetestexcept(FE_ALL_EXCEPT); }
+void ClearFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
+#endif
+
+}  // namespace
+
+void ClearFloatingPointFaults() { ClearFlags(); }
+
+void ThrowOnFloatingPointFault() {
+  const int raised = RaisedFlags() & kFaults;
+  if (raised == 0) return;
+  if (raised & FE_INVALID) throw FloatingPointError(kInvalidOperationMessage);
+  if (raised & FE_DIVBYZERO) throw FloatingPointError(kDivisionByZeroMessage);
+  throw FloatingPointError(kOverflowMessage);
+}
+
+double StoreDouble(long double value) {
+  ClearFlags();
+  const double stored = static_cast<double>(value);
+  CheckFloatingPoint(stored);
+  return stored;
+}
+
+}  // namespace varnolt

@@ -1,0 +1,51 @@
+// Floating-point faults as one exception type, detected from the status flags.
+//
+// Faults are never trapped: the toolkit computes with NaN and infinity on its
+// own and must not be interrupted. Our code clears the flags, computes, and
+// tests them.
+#pragma once
+
+#include <stdexcept>
+
+namespace varnolt {
+
+inline constexpr const char* kInvalidOperationMessage = "Invalid floating point operation";
+inline constexpr const char* kDivisionByZeroMessage = "Floating point division by zero";
+inline constexpr const char* kOverflowMessage = "Floating point overflow";
+
+/// An invalid operation, a division by zero or an overflow.
+class FloatingPointError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Clears the invalid, division-by-zero and overflow flags (and the others).
+void ClearFloatingPointFaults();
+
+/// Throws FloatingPointError for the first of invalid, division by zero and
+/// overflow whose flag is set.
+void ThrowOnFloatingPointFault();
+
+/// Makes sure `value` is computed before the flags are tested.
+template <class T>
+inline void MarkComputed(const T& value) {
+#if defined(__GNUC__) || defined(__clang__)
+  __asm__ volatile("" : : "m"(value) : "memory");
+#else
+  static_cast<void>(value);
+#endif
+}
+
+/// Tests the flags once every value passed in has been computed.
+template <class... T>
+inline void CheckFloatingPoint(const T&... computed) {
+  (MarkComputed(computed), ...);
+  ThrowOnFloatingPointFault();
+}
+
+/// Rounds `value` to a double. A finite value beyond the double range throws
+/// the overflow error, so the caller's destination keeps its old value.
+/// Infinities and values too small for a double pass silently.
+double StoreDouble(long double value);
+
+}  // namespace varnolt

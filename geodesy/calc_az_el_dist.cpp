@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <cmath>
+
+#include "geodesy/geodesy.h"
+#include "geodesy/wide_constants.h"
+#include "numtext/fixed_text.h"
+
+namespace varnolt {
+namespace {
+
+constexpr int kAngleWidth = 4;
+constexpr int kDistanceWidth = 5;
+constexpr int kShortField = 7;
+constexpr const char* kNoAzimuth = "---.-";
+
+// Cut to 7 characters where that removes only fraction digits or the point;
+// an integer part or a scientific form is never shortened.
+ShortText<255> DistanceField(const ShortText<255>& rendered) {
+  const std::string_view text = rendered.View();
+  if (text.find('E') != std::string_view::npos) return rendered;
+  const int integerPart = static_cast<int>(text.find('.'));
+  return text.substr(0, static_cast<std::size_t>(std::max(kShortField, integerPart)));
+}
+
+}  // namespace
+
+ResultText CalcAzElDist(double homeLat, double homeLon, double homeHeight, double remoteLat,
+                        double remoteLon, double remoteHeight) {
+  ClearFloatingPointFaults();
+
+  const TEarthPoint home = GeoToEarthPoint({homeLat, homeLon, homeHeight});
+  const TEarthPoint remote = GeoToEarthPoint({remoteLat, remoteLon, remoteHeight});
+  CheckFloatingPoint(home, remote);
+
+  const double distanceKm = PointDistance(home, remote) * 0.001L;
+  CheckFloatingPoint(distanceKm);
+
+  const TEarthVector turned =
+      RotateToHomeFrame(remoteLat, remoteLon, remoteHeight, homeLat, homeLon, remote.Radius);
+  CheckFloatingPoint(turned);
+
+  bool hasAzimuth = false;
+  double azimuth = 0.0;
+  const Wide turnedY = turned.Y, turnedZ = turned.Z;
+  if (turnedZ * turnedZ + turnedY * turnedY > 1e-6L) {
+    const double theta = std::atan2(turnedZ, turnedY) * 180 / kPi;
+    azimuth = 90 - static_cast<Wide>(theta);
+    if (azimuth < 0) azimuth = static_cast<Wide>(azimuth) + 360;
+    hasAzimuth = true;
+  }
+  CheckFloatingPoint(azimuth);
+
+  const TEarthVector direction = UnitDifference(remote, home);
+  CheckFloatingPoint(direction);
+
+  // The zenith cosine stays wide. Rounding can push it a hair past ±1 for a
+  // remote straight above or below home, where the arc cosine must still be
+  // ±90 degrees.
+  Wide cz = static_cast<Wide>(direction.X) * home.NX + static_cast<Wide>(direction.Y) * home.NY +
+            static_cast<Wide>(direction.Z) * home.NZ;
+  cz = std::clamp(cz, -1.0L, 1.0L);
+  const double elevation =
+      90 - std::atan2(std::sqrt(1 - cz * cz), cz) * kDegreesPerRadian;
+  CheckFloatingPoint(elevation);
+
+  ResultText result;
+  if (hasAzimuth) {
+    AppendText(result, ShortText<kShortField>(FixedText(azimuth, kAngleWidth, 1)).View());
+  } else {
+    AppendText(result, kNoAzimuth);
+  }
+  AppendText(result, ";");
+  AppendText(result, ShortText<kShortField>(FixedText(elevation, kAngleWidth, 1)).View());
+  AppendText(result, ";");
+  AppendText(result, DistanceField(FixedText(distanceKm, kDistanceWidth, 1)).View());
+  AppendText(result, ";");
+  return result;
+}
+
+}  // namespace varnolt

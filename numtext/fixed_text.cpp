@@ -1,0 +1,121 @@
+#include "numtext/fixed_text.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "fpenv/floating_point_error.h"
+#include "numtext/power_of_ten.h"
+
+namespace varnolt {
+namespace {
+
+constexpr int kDigits = 19;         // lead digit and 18 more
+constexpr int kLargestFixedScale = 35;
+constexpr int kMaxText = 255;
+
+// The lead digit ("0" or "1") followed by round(m × 10^17) written as exactly
+// 18 digits. The caller guarantees m < 16.
+struct DigitString {
+  char digit[kDigits];
+
+  explicit DigitString(long double m) {
+    std::uint64_t n = static_cast<std::uint64_t>(std::llrint(m * 1e17L));
+    constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
+    digit[0] = '0';
+    if (n >= kTen18) {
+      n -= kTen18;
+      digit[0] = '1';
+    }
+    for (int i = kDigits - 1; i >= 1; --i) {
+      digit[i] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    }
+  }
+
+  // Digits past the string read as zeros.
+  char operator[](int i) const { return i < kDigits ? digit[i] : '0'; }
+
+  // Adds one at `last` and carries leftwards, at most into the lead digit.
+  void RoundUpAt(int last) {
+    for (int i = last; i >= 0; --i) {
+      if (digit[i] != '9') {
+        ++digit[i];
+        return;
+      }
+      digit[i] = '0';
+    }
+  }
+};
+
+void AppendBlanks(ShortText<kMaxText>& text, int count) {
+  for (int i = 0; i < count; ++i) text.Append(' ');
+}
+
+ShortText<kMaxText> ScientificText(const DigitString& s_in, int k, bool negative, int width) {
+  DigitString s = s_in;
+  const int shown = std::clamp(width - 8, 2, 18);
+  int first = s[0] == '1' ? 0 : 1;
+  if (s[first + shown] >= '5') {
+    s.RoundUpAt(first + shown - 1);
+    if (first == 1 && s[0] == '1') first = 0;
+  }
+  const int exponent = k + (first == 0 ? 1 : 0);
+
+  ShortText<kMaxText> text;
+  AppendBlanks(text, std::min(width, kMaxText) - (shown + 8));
+  text.Append(negative ? '-' : ' ');
+  text.Append(s[first]);
+  text.Append('.');
+  for (int i = 1; i < shown; ++i) text.Append(s[first + i]);
+  text.Append('E');
+  text.Append(exponent < 0 ? '-' : '+');
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  text.Append(static_cast<char>('0' + magnitude / 1000 % 10));
+  text.Append(static_cast<char>('0' + magnitude / 100 % 10));
+  text.Append(static_cast<char>('0' + magnitude / 10 % 10));
+  text.Append(static_cast<char>('0' + magnitude % 10));
+  return text;
+}
+
+}  // namespace
+
+ShortText<kMaxText> FixedText(long double value, int width, int decimals) {
+  // Scaling an infinity never ends, and a NaN has no digits.
+  if (!std::isfinite(value)) throw FloatingPointError(kInvalidOperationMessage);
+  if (decimals < 0) decimals = 0;
+  const bool negative = std::signbit(value);
+
+  // Bring m into [1, 16) by powers of ten; s estimates floor(log10(2^e)).
+  long double m = std::fabs(value);
+  int k = 0;
+  if (m >= 10) {
+    for (;;) {
+      const int s = std::ilogb(m) * 19728 / 65536;
+      if (s == 0) break;
+      m = DivideByPowerOfTen(m, s);
+      k += s;
+    }
+  }
+
+  DigitString s(m);
+  if (k > kLargestFixedScale) return ScientificText(s, k, negative, width);
+
+  const int n = k + 1 + decimals;
+  if (n < kDigits - 1 && s[n + 1] >= '5') s.RoundUpAt(n);
+
+  const int first = s[0] == '0' ? 1 : 0;
+  const int integerDigits = k + 2 - first;
+  const int length = (negative ? 1 : 0) + integerDigits + (decimals > 0 ? 1 + decimals : 0);
+
+  ShortText<kMaxText> text;
+  AppendBlanks(text, std::min(width, kMaxText) - length);
+  if (negative) text.Append('-');
+  for (int i = first; i <= k + 1; ++i) text.Append(s[i]);
+  if (decimals > 0) {
+    text.Append('.');
+    for (int i = k + 2; i < k + 2 + decimals && text.Length() < kMaxText; ++i) text.Append(s[i]);
+  }
+  return text;
+}
+
+}  // namespace varnolt

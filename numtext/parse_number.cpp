@@ -1,0 +1,95 @@
+#include "numtext/parse_number.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "numtext/power_of_ten.h"
+
+namespace varnolt {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Beyond this the exponent is only "huge": no text is long enough to bring
+// it back below the scaling limit with fraction digits.
+constexpr std::int64_t kExponentCap = std::int64_t{1} << 60;
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  bool AtEnd() const { return pos_ == text_.size(); }
+  char Peek() const { return text_[pos_]; }
+  void Skip() { ++pos_; }
+  bool Take(char c) {
+    if (AtEnd() || Peek() != c) return false;
+    ++pos_;
+    return true;
+  }
+  bool PeekDigit() const { return !AtEnd() && IsDigit(Peek()); }
+  int TakeDigit() { return text_[pos_++] - '0'; }
+  // 1-based position of the next character; the end is length + 1.
+  int Position() const { return static_cast<int>(pos_) + 1; }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+ParsedNumber Fail(long double mantissa, const Reader& reader) {
+  CheckFloatingPoint(mantissa);
+  return {mantissa, reader.Position()};
+}
+
+}  // namespace
+
+ParsedNumber ParseNumber(std::string_view text) {
+  if (text.empty()) return {0.0L, 1};
+  ClearFloatingPointFaults();
+
+  Reader reader(text);
+  while (reader.Take(' ')) {
+  }
+  bool negative = false;
+  if (!reader.Take('+')) negative = reader.Take('-');
+  if (reader.AtEnd()) return Fail(0.0L, reader);
+
+  long double mantissa = 0.0L;
+  std::int64_t fractionDigits = 0;
+  while (reader.PeekDigit()) mantissa = mantissa * 10 + reader.TakeDigit();
+  if (reader.Take('.')) {
+    while (reader.PeekDigit()) {
+      mantissa = mantissa * 10 + reader.TakeDigit();
+      ++fractionDigits;
+    }
+  }
+
+  std::int64_t exponent = 0;
+  if (reader.Take('E') || reader.Take('e')) {
+    bool negativeExponent = false;
+    if (!reader.Take('+')) negativeExponent = reader.Take('-');
+    if (!reader.PeekDigit()) return Fail(mantissa, reader);
+    while (reader.PeekDigit()) {
+      exponent = std::min(exponent * 10 + reader.TakeDigit(), kExponentCap);
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (!reader.AtEnd()) return Fail(mantissa, reader);
+
+  const std::int64_t scale = exponent - fractionDigits;
+  long double value = mantissa;
+  if (scale >= kMaxPowerOfTen + 1) {
+    if (mantissa != 0) value = std::numeric_limits<long double>::infinity();
+  } else if (scale <= -(kMaxPowerOfTen + 1)) {
+    value = 0.0L;
+  } else if (scale > 0) {
+    value = MultiplyByPowerOfTen(mantissa, static_cast<int>(scale));
+  } else if (scale < 0) {
+    value = DivideByPowerOfTen(mantissa, static_cast<int>(-scale));
+  }
+  if (negative) value = -value;
+  CheckFloatingPoint(value);
+  return {value, 0};
+}
+
+}  // namespace varnolt
