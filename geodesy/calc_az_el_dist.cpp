@@ -59,8 +59,7 @@ ResultText CalcAzElDist(double homeLat, double homeLon, double homeHeight, doubl
   Wide cz = static_cast<Wide>(direction.X) * home.NX + static_cast<Wide>(direction.Y) * home.NY +
             static_cast<Wide>(direction.Z) * home.NZ;
   cz = std::clamp(cz, -1.0L, 1.0L);
-  const double elevation =
-      90 - std::atan2(std::sqrt(1 - cz * cz), cz) * kDegreesPerRadian;
+  const double elevation = 90 - std::atan2(std::sqrt(1 - cz * cz), cz) * kDegreesPerRadian;
   CheckFloatingPoint(elevation);
 
   ResultText result;

@@ -41,8 +41,13 @@ TEarthPoint GeoToEarthPoint(const TGeoPosition& pos) {
   const double ny = static_cast<Wide>(cosLat) * sinLon;
   const double nz = sinLat;
   const Wide height = pos.Height;
-  return {Narrow(height * nx + x0), Narrow(height * ny + y0), Narrow(height * nz + z0), radius, nx,
-          ny, nz};
+  return {Narrow(height * nx + x0),
+          Narrow(height * ny + y0),
+          Narrow(height * nz + z0),
+          radius,
+          nx,
+          ny,
+          nz};
 }
 
 double PointDistance(const TEarthPoint& p, const TEarthPoint& q) {

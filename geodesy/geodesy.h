@@ -28,8 +28,8 @@ struct TEarthVector {
   double X, Y, Z, Radius;
 };
 
-inline constexpr double EquatorRadius = 6378137.0;      ///< semi-major axis a, metres
-inline constexpr double PolarRadius = 6356752.3;        ///< semi-minor axis b, metres
+inline constexpr double EquatorRadius = 6378137.0;          ///< semi-major axis a, metres
+inline constexpr double PolarRadius = 6356752.3;            ///< semi-minor axis b, metres
 inline constexpr double EccentricitySq = 0.00669437999014;  ///< e², the WGS-84 value
 
 /// Distance from the centre to the ellipsoid surface at geodetic latitude

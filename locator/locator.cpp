@@ -34,13 +34,15 @@ bool LocatorToLatLon(const ShortText<8>& locator) {
   for (int i = 0; i < kLocatorLength; ++i) {
     v[i] = LocatorCharValue(upper.View().substr(static_cast<std::size_t>(i), 1));
   }
-  // Character codes go in directly; the constants gather "A" = 65, "0" = 48,
-  // the half subsquare that centres the result, and the 180 and 90 offsets.
-  long double lon = (20 * v[0] + 2 * v[2]) + v[4] / 12.0L - 1581.375L;
-  if (lon < 0) lon += 360;
-  const long double lat = (10 * v[1] + v[3]) + v[5] / 24.0L - 790.6875L;
-  LocatorLat = static_cast<double>(lat);
-  LocatorLon = static_cast<double>(lon);
+  // Character codes go in directly; 37953 gathers "A" = 65, "0" = 48, the half
+  // subsquare that centres the result and the 180 and 90 offsets (1581.375 × 24
+  // and 790.6875 × 48). Counting in 24ths and 48ths keeps everything exact until
+  // the one final division.
+  int lon24 = 24 * (20 * v[0] + 2 * v[2]) + 2 * v[4] - 37953;
+  if (lon24 < 0) lon24 += 360 * 24;
+  const int lat48 = 48 * (10 * v[1] + v[3]) + 2 * v[5] - 37953;
+  LocatorLat = lat48 / 48.0;
+  LocatorLon = lon24 / 24.0;
   return true;
 }
 

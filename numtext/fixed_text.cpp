@@ -9,7 +9,7 @@
 namespace varnolt {
 namespace {
 
-constexpr int kDigits = 19;         // lead digit and 18 more
+constexpr int kDigits = 19;  // lead digit and 18 more
 constexpr int kLargestFixedScale = 35;
 constexpr int kMaxText = 255;
 

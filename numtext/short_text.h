@@ -21,7 +21,7 @@ class ShortText {
 
   ShortText() = default;
   /// Keeps the first min(length, N) characters of `text`.
-  ShortText(std::string_view text) { Assign(text); }  // NOLINT: implicit by design
+  ShortText(std::string_view text) { Assign(text); }                  // NOLINT: implicit by design
   ShortText(const char* text) : ShortText(std::string_view(text)) {}  // NOLINT
   template <int M>
   ShortText(const ShortText<M>& other) : ShortText(other.View()) {}  // NOLINT
