@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace varnolt {
@@ -23,6 +24,7 @@ class ShortText {
   /// Keeps the first min(length, N) characters of `text`.
   ShortText(std::string_view text) { Assign(text); }                  // NOLINT: implicit by design
   ShortText(const char* text) : ShortText(std::string_view(text)) {}  // NOLINT
+  ShortText(const std::string& text) : ShortText(std::string_view(text)) {}  // NOLINT
   template <int M>
   ShortText(const ShortText<M>& other) : ShortText(other.View()) {}  // NOLINT
 
