@@ -51,8 +51,7 @@ void AppendBlanks(ShortText<kMaxText>& text, int count) {
   for (int i = 0; i < count; ++i) text.Append(' ');
 }
 
-ShortText<kMaxText> ScientificText(const DigitString& s_in, int k, bool negative, int width) {
-  DigitString s = s_in;
+ShortText<kMaxText> ScientificText(DigitString s, int k, bool negative, int width) {
   const int shown = std::clamp(width - 8, 2, 18);
   int first = s[0] == '1' ? 0 : 1;
   if (s[first + shown] >= '5') {
