@@ -1,0 +1,93 @@
+// Typing a locator fills its station's latitude and longitude boxes, whose
+// own handlers then store the numbers.
+#include <QTest>
+
+#include "form_fixture.h"
+#include "ui/stored_values.h"
+
+namespace varnolt {
+namespace {
+
+using LocatorEntry = FormTest;
+
+struct Typed {
+  const char* locator;
+  const char* lat;  // what Edit1 and Edit2 show afterwards
+  const char* lon;
+};
+
+class HomeLocator : public FormTest, public ::testing::WithParamInterface<Typed> {};
+
+TEST_P(HomeLocator, WritesTheHomeBoxesOnlyForALocatorThatConverts) {
+  Type(form_->Edit1, "1");
+  Type(form_->Edit2, "2");
+  Type(form_->Edit4, GetParam().locator);
+  EXPECT_EQ(form_->Edit1->Text(), GetParam().lat);
+  EXPECT_EQ(form_->Edit2->Text(), GetParam().lon);
+  // The boxes' own handlers stored what they show.
+  EXPECT_DOUBLE_EQ(HomeLat, form_->Edit1->Text().toDouble());
+  EXPECT_DOUBLE_EQ(HomeLon, form_->Edit2->Text().toDouble());
+  EXPECT_EQ(RemoteLat, 0.0);
+  EXPECT_EQ(form_->Edit5->Text(), "0.0");
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locators, HomeLocator,
+    ::testing::Values(Typed{"JN56TR", "46.7292", "11.6250"}, Typed{"jn56tr", "46.7292", "11.6250"},
+                      Typed{"AA00AA", "-89.9792", "180.0417"},
+                      Typed{"II99XX", "-0.0208", "359.9583"},
+                      Typed{"FN20XR", "40.7292", "285.9583"},  // west shown from 180 to 360
+                      Typed{"RR99XX", "89.9792", "179.9583"},
+                      Typed{"FN20XRX", "40.7292", "285.9583"},  // the seventh key changes nothing
+                      // These convert nothing, so the boxes keep what was typed into them.
+                      Typed{"56JNTR", "1", "2"}, Typed{"------", "1", "2"}, Typed{"", "1", "2"},
+                      Typed{"JN56T", "1", "2"}, Typed{"JN56T\u00FC", "1", "2"}),
+    [](const auto& info) {
+      return info.param.locator[0] == '\0' ? std::string("empty") : TestName(info.param.locator);
+    });
+
+TEST_F(LocatorEntry, RemoteLocatorFillsTheRemoteBoxesThroughTheirHandlers) {
+  Type(form_->Edit8, "FN20XR");
+  EXPECT_EQ(form_->Edit5->Text(), "40.7292");
+  EXPECT_EQ(form_->Edit6->Text(), "285.9583");
+  // The number stored is the one shown, not the locator's centre 40.72916...
+  EXPECT_DOUBLE_EQ(RemoteLat, 40.7292);
+  EXPECT_DOUBLE_EQ(RemoteLon, 285.9583);
+  EXPECT_EQ(ValCode, 0);
+  EXPECT_EQ(LocatorText, std::string_view("285.9583"));
+  EXPECT_EQ(HomeLat, 0.0);
+  EXPECT_EQ(form_->Edit1->Text(), "46.7292");
+  EXPECT_EQ(Results(), kNoResults) << "a locator calculates nothing";
+
+  ClickResultArea();
+  const QString deg = QStringLiteral("\u00B0");
+  EXPECT_EQ(Results(), (QStringList{"298.1" + deg, "-29.5" + deg, "6295.9km"}));
+}
+
+TEST_F(LocatorEntry, StartingToTypeALocatorKeepsTheStationsBoxes) {
+  Type(form_->Edit4, "AA00AA");
+  Type(form_->Edit8, "J");
+  EXPECT_EQ(form_->Edit5->Text(), "0.0") << "not the home locator's position";
+  EXPECT_EQ(form_->Edit6->Text(), "0.0");
+
+  Type(form_->Edit1, "12.5");
+  Type(form_->Edit4, "JN56T");
+  EXPECT_EQ(form_->Edit1->Text(), "12.5") << "a hand-typed latitude stays";
+}
+
+TEST_F(LocatorEntry, BoxesThatAlreadyShowTheTextRunNoHandler) {
+  Type(form_->Edit4, "JN56TR");
+  EXPECT_EQ(HomeLat, 0.0);
+  EXPECT_EQ(HomeLon, 0.0);
+  EXPECT_EQ(LocatorText, std::string_view("11.6250"));
+}
+
+TEST_F(LocatorEntry, AnAssignedLocatorHasFilledTheBoxesWhenTheAssignmentReturns) {
+  form_->Edit4->SetText("AA00AA");
+  EXPECT_DOUBLE_EQ(HomeLat, -89.9792);
+  EXPECT_DOUBLE_EQ(HomeLon, 180.0417);
+}
+
+}  // namespace
+}  // namespace varnolt

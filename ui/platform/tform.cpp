@@ -1,0 +1,32 @@
+#include "ui/platform/tform.h"
+
+#include <QFontDatabase>
+
+#include "ui/platform/hints.h"
+#include "ui/platform/tlabel.h"
+
+namespace varnolt {
+
+QFont FormFont() {
+  // families() lists installed fonts only; hasFamily() would accept a
+  // fontconfig substitute.
+  const QString preferred = QStringLiteral("MS Sans Serif");
+  QFont font(QFontDatabase::families().contains(preferred, Qt::CaseInsensitive)
+                 ? preferred
+                 : QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  return font;
+}
+
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+void TForm::Loaded(const QPoint& position) {
+  setFont(FormFont());
+  for (TLabel* label : findChildren<TLabel*>()) label->adjustSize();
+  ApplyHintTimings(this);
+  move(position);
+}
+
+void TForm::DoCreate() { emit Create(); }
+
+}  // namespace varnolt

@@ -1,0 +1,33 @@
+// A top-level window built from a stored layout. Its Create event runs once
+// the window and all its controls exist.
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QWidget>
+
+namespace varnolt {
+
+/// "MS Sans Serif" at 11 pixels where it is installed, otherwise Liberation
+/// Sans at 11 pixels: its widths are close enough that every caption fits in
+/// front of its box, which the usual fallback's are not.
+QFont FormFont();
+
+class TForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm(QWidget* parent = nullptr);
+
+ signals:
+  void Create();
+
+ protected:
+  /// What follows reading the stored layout: the form's font for every
+  /// control, labels fitted to their captions, hint timings and the window's
+  /// screen position.
+  void Loaded(const QPoint& position);
+  void DoCreate();
+};
+
+}  // namespace varnolt

@@ -1,0 +1,23 @@
+#include "ui/platform/tlabel.h"
+
+namespace varnolt {
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void TLabel::SetCaption(const QString& caption) {
+  if (caption == text()) return;
+  setText(caption);
+  adjustSize();
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event) { click_.Press(event); }
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (click_.Release(event, this)) emit Click();
+}
+
+void TLabel::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+}  // namespace varnolt
