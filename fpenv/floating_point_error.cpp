@@ -8,9 +8,9 @@ namespace {
 constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// The library calls save and reload the whole x87 environment; clearing and
-// reading the two status words directly is several times cheaper and this
-// runs on every parsed number.
+// The library calls save and reload the whole x87 environment, which costs as
+// much as parsing a number; reading the two status words directly is almost
+// free.
 constexpr unsigned kStatusBits = 0x3F;
 
 int RaisedFlags() {
@@ -35,7 +35,11 @@ void ClearFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
 
 }  // namespace
 
-void ClearFloatingPointFaults() { ClearFlags(); }
+// Clearing is slow and rarely needed: only a fault flag left set by earlier
+// work has to go, the others never raise anything.
+void ClearFloatingPointFaults() {
+  if (RaisedFlags() & kFaults) ClearFlags();
+}
 
 void ThrowOnFloatingPointFault() {
   const int raised = RaisedFlags() & kFaults;
@@ -46,7 +50,7 @@ void ThrowOnFloatingPointFault() {
 }
 
 double StoreDouble(long double value) {
-  ClearFlags();
+  ClearFloatingPointFaults();
   const double stored = static_cast<double>(value);
   CheckFloatingPoint(stored);
   return stored;

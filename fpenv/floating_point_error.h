@@ -19,7 +19,7 @@ class FloatingPointError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Clears the invalid, division-by-zero and overflow flags (and the others).
+/// Leaves none of the invalid, division-by-zero and overflow flags set.
 void ClearFloatingPointFaults();
 
 /// Throws FloatingPointError for the first of invalid, division by zero and
