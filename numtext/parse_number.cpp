@@ -1,5 +1,6 @@
 #include "numtext/parse_number.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -36,8 +37,17 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
+// Reading only multiplies and adds non-negative finite numbers, and scaling
+// multiplies or divides by powers of ten, so the one fault either can raise
+// is an overflow, and an overflow always leaves an infinity behind (nothing
+// here brings an infinity back). Testing for that infinity gives the same
+// outcome as clearing and reading the status flags, whose read waits for the
+// x87 unit to drain and costs twice the whole parse.
+void ThrowOnOverflow(long double computed) {
+  if (std::isinf(computed)) throw FloatingPointError(kOverflowMessage);
+}
+
 ParsedNumber Fail(long double mantissa, const Reader& reader) {
-  CheckFloatingPoint(mantissa);
   return {mantissa, reader.Position()};
 }
 
@@ -45,7 +55,6 @@ ParsedNumber Fail(long double mantissa, const Reader& reader) {
 
 ParsedNumber ParseNumber(std::string_view text) {
   if (text.empty()) return {0.0L, 1};
-  ClearFloatingPointFaults();
 
   Reader reader(text);
   while (reader.Take(' ')) {
@@ -63,6 +72,8 @@ ParsedNumber ParseNumber(std::string_view text) {
       ++fractionDigits;
     }
   }
+  // Too many digits overflow even when reading fails later.
+  ThrowOnOverflow(mantissa);
 
   std::int64_t exponent = 0;
   if (reader.Take('E') || reader.Take('e')) {
@@ -70,7 +81,9 @@ ParsedNumber ParseNumber(std::string_view text) {
     if (!reader.Take('+')) negativeExponent = reader.Take('-');
     if (!reader.PeekDigit()) return Fail(mantissa, reader);
     while (reader.PeekDigit()) {
-      exponent = std::min(exponent * 10 + reader.TakeDigit(), kExponentCap);
+      // Saturate before multiplying: a 19th digit would already overflow.
+      const int digit = reader.TakeDigit();
+      exponent = exponent > (kExponentCap - digit) / 10 ? kExponentCap : exponent * 10 + digit;
     }
     if (negativeExponent) exponent = -exponent;
   }
@@ -84,11 +97,11 @@ ParsedNumber ParseNumber(std::string_view text) {
     value = 0.0L;
   } else if (scale > 0) {
     value = MultiplyByPowerOfTen(mantissa, static_cast<int>(scale));
+    ThrowOnOverflow(value);
   } else if (scale < 0) {
     value = DivideByPowerOfTen(mantissa, static_cast<int>(-scale));
   }
   if (negative) value = -value;
-  CheckFloatingPoint(value);
   return {value, 0};
 }
 

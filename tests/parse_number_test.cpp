@@ -62,6 +62,11 @@ TEST(ParseNumber, ExponentOfAnyLengthNeverWrapsAround) {
   ExpectParsed({"1e99999999999999999999999999", std::numeric_limits<double>::infinity(), 0});
   ExpectParsed({"1e-99999999999999999999999999", 0, 0});
   ExpectParsed({"0e99999999999999999999999999", 0, 0});
+  // Found by fuzzing: 19 digits were enough to overflow the counter, which
+  // then read as negative ("1e-9999999999999999999" crashed).
+  ExpectParsed({"1e9999999999999999999", std::numeric_limits<double>::infinity(), 0});
+  ExpectParsed({"1e-9999999999999999999", 0, 0});
+  ExpectParsed({"1e18446744073709551616", std::numeric_limits<double>::infinity(), 0});
   // Fraction digits count against the exponent.
   const std::string longFraction = "0." + std::string(6000, '0') + "1e6001";
   ExpectParsed({longFraction.c_str(), 1, 0});
