@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "geodesy/geodesy.h"
+#include "geodesy/latitude_terms.h"
 #include "geodesy/wide_constants.h"
 #include "numtext/fixed_text.h"
 
@@ -15,11 +16,10 @@ constexpr const char* kNoAzimuth = "---.-";
 
 // Cut to 7 characters where that removes only fraction digits or the point;
 // an integer part or a scientific form is never shortened.
-ShortText<255> DistanceField(const ShortText<255>& rendered) {
-  const std::string_view text = rendered.View();
-  if (text.find('E') != std::string_view::npos) return rendered;
-  const int integerPart = static_cast<int>(text.find('.'));
-  return text.substr(0, static_cast<std::size_t>(std::max(kShortField, integerPart)));
+std::string_view DistanceField(std::string_view rendered) {
+  if (rendered.find('E') != std::string_view::npos) return rendered;
+  const int integerPart = static_cast<int>(rendered.find('.'));
+  return rendered.substr(0, static_cast<std::size_t>(std::max(kShortField, integerPart)));
 }
 
 }  // namespace
@@ -29,14 +29,15 @@ ResultText CalcAzElDist(double homeLat, double homeLon, double homeHeight, doubl
   ClearFloatingPointFaults();
 
   const TEarthPoint home = GeoToEarthPoint({homeLat, homeLon, homeHeight});
-  const TEarthPoint remote = GeoToEarthPoint({remoteLat, remoteLon, remoteHeight});
+  const LatitudeTerms remoteTerms = TermsOfLatitude(remoteLat);
+  const TEarthPoint remote = EarthPointAt(remoteTerms, remoteLon, remoteHeight);
   CheckFloatingPoint(home, remote);
 
   const double distanceKm = PointDistance(home, remote) * 0.001L;
   CheckFloatingPoint(distanceKm);
 
   const TEarthVector turned =
-      RotateToHomeFrame(remoteLat, remoteLon, remoteHeight, homeLat, homeLon, remote.Radius);
+      RotateToHomeFrame(remoteTerms, remoteLon, remoteHeight, homeLat, homeLon, remote.Radius);
   CheckFloatingPoint(turned);
 
   bool hasAzimuth = false;
@@ -71,7 +72,8 @@ ResultText CalcAzElDist(double homeLat, double homeLon, double homeHeight, doubl
   AppendText(result, ";");
   AppendText(result, ShortText<kShortField>(FixedText(elevation, kAngleWidth, 1)).View());
   AppendText(result, ";");
-  AppendText(result, DistanceField(FixedText(distanceKm, kDistanceWidth, 1)).View());
+  const ShortText<255> distanceText = FixedText(distanceKm, kDistanceWidth, 1);
+  AppendText(result, DistanceField(distanceText.View()));
   AppendText(result, ";");
   return result;
 }

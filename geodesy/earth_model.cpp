@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "geodesy/geodesy.h"
+#include "geodesy/latitude_terms.h"
 #include "geodesy/wide_constants.h"
 
 namespace varnolt {
@@ -23,31 +24,40 @@ double GeodeticToGeocentric(double latRad) {
   return std::atan2(t * (1.0L - EccentricitySq), 1.0L);
 }
 
-TEarthPoint GeoToEarthPoint(const TGeoPosition& pos) {
-  const double lat = pos.Lat * kPi / 180;
-  const double lon = pos.Lon * kPi / 180;
+LatitudeTerms TermsOfLatitude(double latDegrees) {
+  const double lat = latDegrees * kPi / 180;
   const double radius = EllipsoidRadius(lat);
   const double psi = GeodeticToGeocentric(lat);
-  const double cosLon = std::cos(static_cast<Wide>(lon));
-  const double sinLon = std::sin(static_cast<Wide>(lon));
   const double cosPsi = std::cos(static_cast<Wide>(psi));
   const double sinPsi = std::sin(static_cast<Wide>(psi));
-  const double x0 = (static_cast<Wide>(radius) * cosLon) * cosPsi;
-  const double y0 = (static_cast<Wide>(radius) * sinLon) * cosPsi;
-  const double z0 = static_cast<Wide>(radius) * sinPsi;
   const double cosLat = std::cos(static_cast<Wide>(lat));
   const double sinLat = std::sin(static_cast<Wide>(lat));
-  const double nx = static_cast<Wide>(cosLat) * cosLon;
-  const double ny = static_cast<Wide>(cosLat) * sinLon;
-  const double nz = sinLat;
-  const Wide height = pos.Height;
-  return {Narrow(height * nx + x0),
-          Narrow(height * ny + y0),
-          Narrow(height * nz + z0),
-          radius,
+  return {lat, radius, cosPsi, sinPsi, cosLat, sinLat};
+}
+
+TEarthPoint EarthPointAt(const LatitudeTerms& terms, double lonDegrees, double height) {
+  const double lon = lonDegrees * kPi / 180;
+  const double cosLon = std::cos(static_cast<Wide>(lon));
+  const double sinLon = std::sin(static_cast<Wide>(lon));
+  const Wide radius = terms.Radius;
+  const double x0 = (radius * cosLon) * terms.CosPsi;
+  const double y0 = (radius * sinLon) * terms.CosPsi;
+  const double z0 = radius * terms.SinPsi;
+  const double nx = static_cast<Wide>(terms.CosLat) * cosLon;
+  const double ny = static_cast<Wide>(terms.CosLat) * sinLon;
+  const double nz = terms.SinLat;
+  const Wide wideHeight = height;
+  return {Narrow(wideHeight * nx + x0),
+          Narrow(wideHeight * ny + y0),
+          Narrow(wideHeight * nz + z0),
+          terms.Radius,
           nx,
           ny,
           nz};
+}
+
+TEarthPoint GeoToEarthPoint(const TGeoPosition& pos) {
+  return EarthPointAt(TermsOfLatitude(pos.Lat), pos.Lon, pos.Height);
 }
 
 double PointDistance(const TEarthPoint& p, const TEarthPoint& q) {
@@ -58,15 +68,21 @@ double PointDistance(const TEarthPoint& p, const TEarthPoint& q) {
   return std::sqrt(wx * wx + wy * wy + wz * wz);
 }
 
-TEarthVector RotateToHomeFrame(double remoteLat, double remoteLon, double remoteHeight,
+TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, double remoteHeight,
                                double homeLat, double homeLon, double remoteRadius) {
   const double turnedLon = static_cast<Wide>(remoteLon) - homeLon;
-  const TEarthPoint p = GeoToEarthPoint({remoteLat, turnedLon, remoteHeight});
+  const TEarthPoint p = EarthPointAt(remote, turnedLon, remoteHeight);
   const double g = GeodeticToGeocentric(-static_cast<Wide>(homeLat) * kPi / 180);
   const double cosG = std::cos(static_cast<Wide>(g));
   const double sinG = std::sin(static_cast<Wide>(g));
   const Wide x = p.X, z = p.Z;
   return {Narrow(x * cosG - z * sinG), p.Y, Narrow(x * sinG + z * cosG), remoteRadius};
+}
+
+TEarthVector RotateToHomeFrame(double remoteLat, double remoteLon, double remoteHeight,
+                               double homeLat, double homeLon, double remoteRadius) {
+  return RotateToHomeFrame(TermsOfLatitude(remoteLat), remoteLon, remoteHeight, homeLat, homeLon,
+                           remoteRadius);
 }
 
 TEarthVector UnitDifference(const TEarthPoint& p, const TEarthPoint& q) {

@@ -1,0 +1,29 @@
+// The part of an earth-centred point that depends on the latitude alone.
+//
+// CalcAzElDist needs the remote point twice, once as given and once turned
+// about the polar axis into home's meridian. Turning changes only the
+// longitude, so the costly latitude terms (five wide trigonometric calls) are
+// computed once and shared; both points come out exactly as GeoToEarthPoint
+// makes them.
+#pragma once
+
+#include "geodesy/geodesy.h"
+
+namespace varnolt {
+
+struct LatitudeTerms {
+  double Lat;  ///< radians
+  double Radius, CosPsi, SinPsi, CosLat, SinLat;
+};
+
+/// The latitude terms of a geodetic latitude in degrees.
+LatitudeTerms TermsOfLatitude(double latDegrees);
+
+/// GeoToEarthPoint of the position at the latitude of `terms`.
+TEarthPoint EarthPointAt(const LatitudeTerms& terms, double lonDegrees, double height);
+
+/// RotateToHomeFrame with the remote latitude given by its terms.
+TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, double remoteHeight,
+                               double homeLat, double homeLon, double remoteRadius);
+
+}  // namespace varnolt
