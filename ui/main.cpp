@@ -1,22 +1,18 @@
 // Varnolt: azimuth, elevation and distance from a home to a remote position.
 
 #include <QApplication>
-#include <QIcon>
 
 #include "fpenv/fp_settings.h"
 #include "ui/platform/tapplication.h"
 #include "ui/unit1.h"
+#include "ui/window_icon.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // After Qt's start-up, which loads libraries of its own.
   varnolt::SetUpFloatingPoint();
   varnolt::InitializeApplication();
-  QIcon icon;
-  for (const int size : {16, 32, 48, 128}) {
-    icon.addFile(QStringLiteral(":/varnolt/varnolt-%1.png").arg(size), QSize(size, size));
-  }
-  QApplication::setWindowIcon(icon);
+  QApplication::setWindowIcon(varnolt::ProgramIcon());
 
   varnolt::TForm1 form;
   varnolt::Form1 = &form;

@@ -18,10 +18,11 @@ QFont FormFont() {
   return font;
 }
 
-TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
+// The font comes before the controls: each is created in it and lays out its
+// text once, instead of again when a font set later reaches it.
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) { setFont(FormFont()); }
 
 void TForm::Loaded(const QPoint& position) {
-  setFont(FormFont());
   for (TLabel* label : findChildren<TLabel*>()) label->adjustSize();
   ApplyHintTimings(this);
   move(position);

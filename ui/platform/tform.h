@@ -17,15 +17,16 @@ class TForm : public QWidget {
   Q_OBJECT
 
  public:
+  /// The window has the form's font from the start, and every control later
+  /// created on it takes that font.
   explicit TForm(QWidget* parent = nullptr);
 
  signals:
   void Create();
 
  protected:
-  /// What follows reading the stored layout: the form's font for every
-  /// control, labels fitted to their captions, hint timings and the window's
-  /// screen position.
+  /// What follows reading the stored layout: labels fitted to their
+  /// captions, hint timings and the window's screen position.
   void Loaded(const QPoint& position);
   void DoCreate();
 };
