@@ -34,7 +34,7 @@ void Show(const std::exception_ptr& error) {
   // Copied first: the display may replace itself.
   const ErrorDisplay display = CurrentDisplay();
   display(ApplicationTitle(), MessageOf(error));
-  // A fault can leave the floating-point state changed.
+  // Masked faults change no settings, but the box's toolkit code may have.
   SetUpFloatingPoint();
 }
 
