@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geodesy/az_el_chord.h"
 #include "geodesy/geodesy.h"
 #include "geodesy/latitude_terms.h"
 #include "geodesy/wide_constants.h"
@@ -24,7 +25,7 @@ std::string_view DistanceField(std::string_view rendered) {
 
 }  // namespace
 
-ResultText CalcAzElDist(double homeLat, double homeLon, double homeHeight, double remoteLat,
+AzElChord CalcAzElChord(double homeLat, double homeLon, double homeHeight, double remoteLat,
                         double remoteLon, double remoteHeight) {
   ClearFloatingPointFaults();
 
@@ -33,8 +34,8 @@ ResultText CalcAzElDist(double homeLat, double homeLon, double homeHeight, doubl
   const TEarthPoint remote = EarthPointAt(remoteTerms, remoteLon, remoteHeight);
   CheckFloatingPoint(home, remote);
 
-  const double distanceKm = PointDistance(home, remote) * 0.001L;
-  CheckFloatingPoint(distanceKm);
+  const double chord = PointDistance(home, remote);
+  CheckFloatingPoint(chord);
 
   const TEarthVector turned =
       RotateToHomeFrame(remoteTerms, remoteLon, remoteHeight, homeLat, homeLon, remote.Radius);
@@ -63,14 +64,26 @@ ResultText CalcAzElDist(double homeLat, double homeLon, double homeHeight, doubl
   const double elevation = 90 - std::atan2(std::sqrt(1 - cz * cz), cz) * kDegreesPerRadian;
   CheckFloatingPoint(elevation);
 
+  return {hasAzimuth, azimuth, elevation, chord};
+}
+
+ResultText CalcAzElDist(double homeLat, double homeLon, double homeHeight, double remoteLat,
+                        double remoteLon, double remoteHeight) {
+  const AzElChord numbers =
+      CalcAzElChord(homeLat, homeLon, homeHeight, remoteLat, remoteLon, remoteHeight);
+  // Multiplied in the wide format and only then stored, as the window always has.
+  const double distanceKm = numbers.ChordM * 0.001L;
+
   ResultText result;
-  if (hasAzimuth) {
-    AppendText(result, ShortText<kShortField>(FixedText(azimuth, kAngleWidth, 1)).View());
+  if (numbers.HasAzimuth) {
+    AppendText(result,
+               ShortText<kShortField>(FixedText(numbers.AzimuthDeg, kAngleWidth, 1)).View());
   } else {
     AppendText(result, kNoAzimuth);
   }
   AppendText(result, ";");
-  AppendText(result, ShortText<kShortField>(FixedText(elevation, kAngleWidth, 1)).View());
+  AppendText(result,
+             ShortText<kShortField>(FixedText(numbers.ElevationDeg, kAngleWidth, 1)).View());
   AppendText(result, ";");
   const ShortText<255> distanceText = FixedText(distanceKm, kDistanceWidth, 1);
   AppendText(result, DistanceField(distanceText.View()));

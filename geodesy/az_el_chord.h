@@ -1,0 +1,22 @@
+// The azimuth, elevation and straight-line distance between two positions as
+// numbers: the doubles the window's result text is rendered from.
+#pragma once
+
+namespace varnolt {
+
+/// What CalcAzElDist renders, before any rounding to text.
+struct AzElChord {
+  bool HasAzimuth;      ///< false where the window shows "---.-"
+  double AzimuthDeg;    ///< degrees clockwise from north, in [0, 360); 0 without an azimuth
+  double ElevationDeg;  ///< degrees above home's horizon, in [-90, 90]
+  double ChordM;        ///< straight-line distance (metres)
+};
+
+/// Azimuth, elevation and chord from home to remote: latitudes and longitudes
+/// in degrees, heights in metres above the ellipsoid. Clears the fault flags
+/// first. Throws FloatingPointError, delivering nothing, when the arithmetic
+/// faults (an infinite input, points too far apart for a double).
+AzElChord CalcAzElChord(double homeLat, double homeLon, double homeHeight, double remoteLat,
+                        double remoteLon, double remoteHeight);
+
+}  // namespace varnolt
