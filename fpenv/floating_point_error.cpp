@@ -50,7 +50,7 @@ void ThrowOnFloatingPointFault() {
 }
 
 double StoreDouble(long double value) {
-  ClearFloatingPointFaults();
+  ClearFloatingPointFaults(value);
   const double stored = static_cast<double>(value);
   CheckFloatingPoint(stored);
   return stored;

@@ -2,7 +2,8 @@
 //
 // Faults are never trapped: the toolkit computes with NaN and infinity on its
 // own and must not be interrupted. Our code clears the flags, computes, and
-// tests them.
+// tests them. The flags belong to the calling thread: each thread that
+// computes clears, computes and tests on its own.
 #pragma once
 
 #include <stdexcept>
@@ -19,7 +20,8 @@ class FloatingPointError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Leaves none of the invalid, division-by-zero and overflow flags set.
+/// Leaves none of the invalid, division-by-zero and overflow flags set in the
+/// calling thread.
 void ClearFloatingPointFaults();
 
 /// Throws FloatingPointError for the first of invalid, division by zero and
@@ -34,6 +36,25 @@ inline void MarkComputed(const T& value) {
 #else
   static_cast<void>(value);
 #endif
+}
+
+/// Makes the compiler treat `operand` as written here, so that nothing
+/// computed from it can move above this point.
+template <class T>
+inline void PinOperand(T& operand) {
+#if defined(__GNUC__) || defined(__clang__)
+  __asm__ volatile("" : "+m"(operand) : : "memory");
+#else
+  static_cast<void>(operand);
+#endif
+}
+
+/// Clears the flags as above, then pins `operands`: without FENV_ACCESS the
+/// compiler could otherwise start computing with them before the clearing.
+template <class... T>
+inline void ClearFloatingPointFaults(T&... operands) {
+  ClearFloatingPointFaults();
+  (PinOperand(operands), ...);
 }
 
 /// Tests the flags once every value passed in has been computed.

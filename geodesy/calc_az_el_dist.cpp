@@ -27,7 +27,7 @@ std::string_view DistanceField(std::string_view rendered) {
 
 AzElChord CalcAzElChord(double homeLat, double homeLon, double homeHeight, double remoteLat,
                         double remoteLon, double remoteHeight) {
-  ClearFloatingPointFaults();
+  ClearFloatingPointFaults(homeLat, homeLon, homeHeight, remoteLat, remoteLon, remoteHeight);
 
   const TEarthPoint home = GeoToEarthPoint({homeLat, homeLon, homeHeight});
   const LatitudeTerms remoteTerms = TermsOfLatitude(remoteLat);
