@@ -1,0 +1,218 @@
+#include "locator/maidenhead.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <system_error>
+
+namespace varnolt {
+namespace {
+
+// One row per pair of characters, the longitude's first. Cells are counted in
+// units of 1/5760 degree of longitude and 1/11520 degree of latitude: a cell
+// has as many units across as up, and the centre of the smallest cell is a
+// whole unit.
+struct Pair {
+  char first;    // the first character allowed, as read (letters in any case)
+  char written;  // the first character as written
+  int count;     // characters allowed
+  int units;     // the cell's width and height in units
+};
+
+constexpr Pair kPairs[] = {
+    {'A', 'A', 18, 115200},  // field: 20 x 10 degrees
+    {'0', '0', 10, 11520},   // square: 2 x 1 degrees
+    {'A', 'a', 24, 480},     // subsquare: 1/12 x 1/24 degree
+    {'0', '0', 10, 48},      // extended square: 1/120 x 1/240 degree
+    {'A', 'a', 24, 2},       // fifth pair: 1/2880 x 1/5760 degree
+};
+constexpr int kMaxLength = 2 * static_cast<int>(std::size(kPairs));
+
+constexpr std::int64_t kLonUnitsPerDeg = 5760;
+constexpr std::int64_t kLatUnitsPerDeg = 11520;
+constexpr std::int64_t kNanoPerDeg = 1'000'000'000;
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Bytes of the well-formed UTF-8 character that `text` (not empty) starts
+// with; 0 when its first byte starts none (no overlong forms, no surrogates,
+// nothing above U+10FFFF).
+std::size_t CharacterBytes(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t bytes = 0;
+  unsigned char low = 0x80;  // range of the second byte
+  unsigned char high = 0xBF;
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    bytes = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    bytes = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    bytes = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < bytes) return 0;
+  const auto second = static_cast<unsigned char>(text[1]);
+  if (second < low || second > high) return 0;
+  for (std::size_t i = 2; i < bytes; ++i) {
+    if (!IsContinuation(static_cast<unsigned char>(text[i]))) return 0;
+  }
+  return bytes;
+}
+
+// The place of `c` among the pair's characters, or -1.
+int IndexIn(const Pair& pair, char c) {
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const int index = c - pair.first;
+  return index >= 0 && index < pair.count ? index : -1;
+}
+
+template <class Number>
+void AppendNumber(LocatorError& error, Number value) {
+  // As long as a whole message, so no compiler sees a copy past its end.
+  char digits[LocatorError::kCapacity];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  error.Append(std::string_view(digits, end));
+}
+
+// `character 6 "Y" must be a letter A to X`
+LocatorError CharacterError(long long position, std::string_view character, const Pair& pair) {
+  LocatorError error = "character ";
+  AppendNumber(error, position);
+  error.Append(" \"");
+  error.Append(character);
+  error.Append(pair.first == '0' ? "\" must be a digit " : "\" must be a letter ");
+  error.Append(pair.first);
+  error.Append(" to ");
+  error.Append(static_cast<char>(pair.first + pair.count - 1));
+  return error;
+}
+
+bool IsLocatorLength(long long length) {
+  return length >= 2 && length <= kMaxLength && length % 2 == 0;
+}
+
+LocatorError LengthError(long long length) {
+  LocatorError error = "a locator has 2, 4, 6, 8 or 10 characters, not ";
+  AppendNumber(error, length);
+  return error;
+}
+
+LocatorReading NotALocator(const LocatorError& error) { return {false, 0, {}, error}; }
+
+LocatorWriting NoLocator(const LocatorError& error) { return {false, {}, error}; }
+
+// `degrees` (|degrees| <= 180) rounded to the nearest whole 1e-9 degree, ties
+// toward +infinity, exactly: the double is a 53-bit integer times a power of
+// two, and that integer times 1e9 fits 128 bits.
+std::int64_t RoundToNanodegrees(double degrees) {
+  if (degrees == 0) return 0;
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(degrees), &exponent);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  // |degrees| = mantissa / 2^shift, and shift >= 45 since |degrees| < 2^8.
+  const int shift = 53 - exponent;
+  if (shift >= 128) return 0;  // below 2^-75 degree
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * kNanoPerDeg;
+  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+  if (degrees > 0) return static_cast<std::int64_t>((scaled + half) >> shift);
+  return -static_cast<std::int64_t>((scaled + half - 1) >> shift);
+}
+
+// Into [-180, 180): fmod is exact, and so is the one shift by 360 (Sterbenz).
+double ReduceLongitude(double lonDeg) {
+  double reduced = std::fmod(lonDeg, 360.0);
+  if (reduced >= 180) {
+    reduced -= 360;
+  } else if (reduced < -180) {
+    reduced += 360;
+  }
+  return reduced;
+}
+
+// The unit that holds `nano` nanodegrees above the grid's origin; a point on
+// a line between units belongs to the upper one.
+std::int64_t UnitOf(std::int64_t nano, std::int64_t unitsPerDeg) {
+  return nano * unitsPerDeg / kNanoPerDeg;
+}
+
+}  // namespace
+
+LocatorReading ReadLocator(std::string_view text) {
+  const std::string_view locator = Trim(text);
+  std::int64_t units[2] = {0, 0};  // longitude, latitude
+  long long length = 0;
+  for (std::size_t at = 0; at < locator.size(); ++length) {
+    const std::size_t bytes = CharacterBytes(locator.substr(at));
+    if (length < kMaxLength) {
+      const Pair& pair = kPairs[length / 2];
+      const int index = bytes == 1 ? IndexIn(pair, locator[at]) : -1;
+      if (index < 0) {
+        const std::string_view shown = bytes == 0 ? kReplacement : locator.substr(at, bytes);
+        return NotALocator(CharacterError(length + 1, shown, pair));
+      }
+      units[length % 2] += std::int64_t{index} * pair.units;
+    }
+    at += bytes == 0 ? 1 : bytes;
+  }
+  if (!IsLocatorLength(length)) return NotALocator(LengthError(length));
+
+  const int cellUnits = kPairs[length / 2 - 1].units;
+  const std::int64_t lon = units[0] + cellUnits / 2 - 180 * kLonUnitsPerDeg;
+  const std::int64_t lat = units[1] + cellUnits / 2 - 90 * kLatUnitsPerDeg;
+  // Each a whole number below 2^53 divided once: the nearest double.
+  const LocatorCell cell = {static_cast<double>(lat) / kLatUnitsPerDeg,
+                            static_cast<double>(lon) / kLonUnitsPerDeg,
+                            static_cast<double>(cellUnits) / kLatUnitsPerDeg,
+                            static_cast<double>(cellUnits) / kLonUnitsPerDeg};
+  return {true, static_cast<int>(length), cell, {}};
+}
+
+LocatorWriting WriteLocator(double latDeg, double lonDeg, int length) {
+  if (!IsLocatorLength(length)) return NoLocator(LengthError(length));
+  if (!std::isfinite(latDeg)) return NoLocator("latitude is not a finite number");
+  if (latDeg < -90 || latDeg > 90) {
+    LocatorError error = "latitude ";
+    AppendNumber(error, latDeg);
+    error.Append(" is not within -90 to 90");
+    return NoLocator(error);
+  }
+  if (!std::isfinite(lonDeg)) return NoLocator("longitude is not a finite number");
+
+  constexpr std::int64_t kLatUnits = 180 * kLatUnitsPerDeg;
+  constexpr std::int64_t kLonUnits = 360 * kLonUnitsPerDeg;
+  const std::int64_t units[2] = {
+      // A longitude that rounds up to 180 is -180; latitude 90 is in the top row.
+      UnitOf(RoundToNanodegrees(ReduceLongitude(lonDeg)) + 180 * kNanoPerDeg, kLonUnitsPerDeg) %
+          kLonUnits,
+      std::min(UnitOf(RoundToNanodegrees(latDeg) + 90 * kNanoPerDeg, kLatUnitsPerDeg),
+               kLatUnits - 1),
+  };
+  LocatorWriting writing = {true, {}, {}};
+  for (int i = 0; i < length; ++i) {
+    const Pair& pair = kPairs[i / 2];
+    const auto index = static_cast<int>(units[i % 2] / pair.units % pair.count);
+    writing.Locator.Append(static_cast<char>(pair.written + index));
+  }
+  return writing;
+}
+
+}  // namespace varnolt
