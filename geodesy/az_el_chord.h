@@ -2,6 +2,8 @@
 // numbers: the doubles the window's result text is rendered from.
 #pragma once
 
+#include "geodesy/geodesy.h"
+
 namespace varnolt {
 
 /// What CalcAzElDist renders, before any rounding to text.
@@ -18,5 +20,8 @@ struct AzElChord {
 /// faults (an infinite input, points too far apart for a double).
 AzElChord CalcAzElChord(double homeLat, double homeLon, double homeHeight, double remoteLat,
                         double remoteLon, double remoteHeight);
+
+/// The window's result text of `numbers`, as CalcAzElDist returns it.
+ResultText AzElDistText(const AzElChord& numbers);
 
 }  // namespace varnolt

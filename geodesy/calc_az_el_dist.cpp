@@ -67,10 +67,7 @@ AzElChord CalcAzElChord(double homeLat, double homeLon, double homeHeight, doubl
   return {hasAzimuth, azimuth, elevation, chord};
 }
 
-ResultText CalcAzElDist(double homeLat, double homeLon, double homeHeight, double remoteLat,
-                        double remoteLon, double remoteHeight) {
-  const AzElChord numbers =
-      CalcAzElChord(homeLat, homeLon, homeHeight, remoteLat, remoteLon, remoteHeight);
+ResultText AzElDistText(const AzElChord& numbers) {
   // Multiplied in the wide format and only then stored, as the window always has.
   const double distanceKm = numbers.ChordM * 0.001L;
 
@@ -89,6 +86,12 @@ ResultText CalcAzElDist(double homeLat, double homeLon, double homeHeight, doubl
   AppendText(result, DistanceField(distanceText.View()));
   AppendText(result, ";");
   return result;
+}
+
+ResultText CalcAzElDist(double homeLat, double homeLon, double homeHeight, double remoteLat,
+                        double remoteLon, double remoteHeight) {
+  return AzElDistText(
+      CalcAzElChord(homeLat, homeLon, homeHeight, remoteLat, remoteLon, remoteHeight));
 }
 
 }  // namespace varnolt
