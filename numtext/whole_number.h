@@ -10,6 +10,7 @@ enum class NumberProblem {
   kNone,          ///< read whole
   kNotANumber,    ///< ParseNumber fails on it, or it holds no digit at all
   kDecimalComma,  ///< not a number, but would read whole with its one "," as "."
+                  ///< (looked for in texts of up to 256 bytes)
 };
 
 /// The outcome of ReadWholeNumber.
