@@ -49,7 +49,7 @@ void ThrowOnFloatingPointFault() {
   throw FloatingPointError(kOverflowMessage);
 }
 
-double StoreDouble(long double value) {
+double StoreDouble(Wide value) {
   ClearFloatingPointFaults(value);
   const double stored = static_cast<double>(value);
   CheckFloatingPoint(stored);

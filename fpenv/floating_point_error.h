@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+#include "fpenv/wide.h"
+
 namespace varnolt {
 
 inline constexpr const char* kInvalidOperationMessage = "Invalid floating point operation";
@@ -67,6 +69,6 @@ inline void CheckFloatingPoint(const T&... computed) {
 /// Rounds `value` to a double. A finite value beyond the double range throws
 /// the overflow error, so the caller's destination keeps its old value.
 /// Infinities and values too small for a double pass silently.
-double StoreDouble(long double value);
+double StoreDouble(Wide value);
 
 }  // namespace varnolt

@@ -1,17 +1,19 @@
 #include "fpenv/fp_settings.h"
 
-#include <cfenv>
-
 namespace varnolt {
 
+// The build accepts x86-64 only, where both units are always there. The x87
+// flags go first: with a fault unmasked and its flag set, the next waiting
+// x87 instruction traps, fldcw included.
 void SetUpFloatingPoint() {
-  std::fesetround(FE_TONEAREST);
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-  // Precision control to 64 bits, round to nearest, every exception masked.
-  const unsigned short control = 0x037F;
-  __asm__ volatile("fldcw %0" : : "m"(control));
-#endif
-  std::feclearexcept(FE_ALL_EXCEPT);
+  // x87: a 64-bit significand, rounding to nearest, every exception masked.
+  const unsigned short x87Control = 0x037F;
+  // SSE: rounding to nearest, every exception masked, subnormals kept, no
+  // flag set.
+  const unsigned sseControl = 0x1F80;
+  __asm__ volatile("fnclex" : : : "memory");
+  __asm__ volatile("fldcw %0" : : "m"(x87Control) : "memory");
+  __asm__ volatile("ldmxcsr %0" : : "m"(sseControl) : "memory");
 }
 
 }  // namespace varnolt

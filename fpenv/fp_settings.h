@@ -1,10 +1,12 @@
-// The process-wide floating-point settings the calculations are written for.
+// The floating-point settings the calculations are written for.
 #pragma once
 
 namespace varnolt {
 
-/// Rounding to nearest with ties to even, and on x87 a 64-bit significand for
-/// intermediate results. Faults stay masked: they are read from the flags.
+/// Sets up the calling thread (threads started later inherit it): rounding to
+/// nearest with ties to even, a 64-bit significand for x87 intermediate
+/// results, subnormals kept, and every fault masked in the x87 and the SSE
+/// unit, to be read from the flags. Clears every flag.
 void SetUpFloatingPoint();
 
 }  // namespace varnolt

@@ -33,9 +33,9 @@ void WriteNineDigits(char* out, std::uint32_t n) {
 
 // The power-of-two exponent of a finite m >= 10, read from the wide format's
 // exponent field; the same as std::ilogb there, without the library call.
-int BinaryExponent(long double m) {
+int BinaryExponent(Wide m) {
 #if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
-  unsigned char bytes[sizeof(long double)];
+  unsigned char bytes[sizeof(Wide)];
   std::memcpy(bytes, &m, sizeof bytes);
   const unsigned signAndExponent = bytes[8] | (bytes[9] << 8);
   return static_cast<int>(signAndExponent & 0x7FFF) - 16383;
@@ -49,7 +49,7 @@ int BinaryExponent(long double m) {
 struct DigitString {
   char digit[kDigits];
 
-  explicit DigitString(long double m) {
+  explicit DigitString(Wide m) {
     std::uint64_t n = static_cast<std::uint64_t>(std::llrint(m * 1e17L));
     constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
     constexpr std::uint64_t kTen9 = 1000000000ULL;
@@ -130,7 +130,7 @@ ShortText<kMaxText> FixedPointText(DigitString s, int k, bool negative, int widt
 
 }  // namespace
 
-ShortText<kMaxText> FixedText(long double value, int width, int decimals) {
+ShortText<kMaxText> FixedText(Wide value, int width, int decimals) {
   // Scaling an infinity never ends, and a NaN has no digits.
   if (!std::isfinite(value)) throw FloatingPointError(kInvalidOperationMessage);
   // Past 255 decimals only the cut at 255 characters decides; the limit
@@ -139,7 +139,7 @@ ShortText<kMaxText> FixedText(long double value, int width, int decimals) {
   const bool negative = std::signbit(value);
 
   // Bring m into [1, 16) by powers of ten; s estimates floor(log10(2^e)).
-  long double m = std::fabs(value);
+  Wide m = std::fabs(value);
   int k = 0;
   if (m >= 10) {
     for (;;) {

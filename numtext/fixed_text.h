@@ -1,6 +1,7 @@
 // Numbers as fixed-point text.
 #pragma once
 
+#include "fpenv/wide.h"
 #include "numtext/short_text.h"
 
 namespace varnolt {
@@ -11,6 +12,6 @@ namespace varnolt {
 /// beyond those are written as zeros. Magnitudes from 2^120 on are written in
 /// scientific form, " d.ddE+dddd", with width - 8 digits (2 to 18).
 /// A NaN or an infinity throws the invalid-operation FloatingPointError.
-ShortText<255> FixedText(long double value, int width, int decimals);
+ShortText<255> FixedText(Wide value, int width, int decimals);
 
 }  // namespace varnolt

@@ -43,13 +43,11 @@ class Reader {
 // here brings an infinity back). Testing for that infinity gives the same
 // outcome as clearing and reading the status flags, whose read waits for the
 // x87 unit to drain and costs twice the whole parse.
-void ThrowOnOverflow(long double computed) {
+void ThrowOnOverflow(Wide computed) {
   if (std::isinf(computed)) throw FloatingPointError(kOverflowMessage);
 }
 
-ParsedNumber Fail(long double mantissa, const Reader& reader) {
-  return {mantissa, reader.Position()};
-}
+ParsedNumber Fail(Wide mantissa, const Reader& reader) { return {mantissa, reader.Position()}; }
 
 }  // namespace
 
@@ -63,7 +61,7 @@ ParsedNumber ParseNumber(std::string_view text) {
   if (!reader.Take('+')) negative = reader.Take('-');
   if (reader.AtEnd()) return Fail(0.0L, reader);
 
-  long double mantissa = 0.0L;
+  Wide mantissa = 0.0L;
   std::int64_t fractionDigits = 0;
   while (reader.PeekDigit()) mantissa = mantissa * 10 + reader.TakeDigit();
   if (reader.Take('.')) {
@@ -90,9 +88,9 @@ ParsedNumber ParseNumber(std::string_view text) {
   if (!reader.AtEnd()) return Fail(mantissa, reader);
 
   const std::int64_t scale = exponent - fractionDigits;
-  long double value = mantissa;
+  Wide value = mantissa;
   if (scale >= kMaxPowerOfTen + 1) {
-    if (mantissa != 0) value = std::numeric_limits<long double>::infinity();
+    if (mantissa != 0) value = std::numeric_limits<Wide>::infinity();
   } else if (scale <= -(kMaxPowerOfTen + 1)) {
     value = 0.0L;
   } else if (scale > 0) {

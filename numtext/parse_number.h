@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "fpenv/floating_point_error.h"
+#include "fpenv/wide.h"
 
 namespace varnolt {
 
 /// A parsed number and the 1-based position where reading failed (0: none).
 struct ParsedNumber {
-  long double Value;
+  Wide Value;
   int ErrorPos;
 };
 

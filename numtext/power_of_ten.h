@@ -6,15 +6,17 @@
 // would give different last bits, and the shown texts depend on them.
 #pragma once
 
+#include "fpenv/wide.h"
+
 namespace varnolt {
 
 /// Largest exponent the factor tables cover.
 inline constexpr int kMaxPowerOfTen = 5119;
 
 /// `value` × 10^p, for 0 <= p <= kMaxPowerOfTen.
-long double MultiplyByPowerOfTen(long double value, int p);
+Wide MultiplyByPowerOfTen(Wide value, int p);
 
 /// `value` ÷ 10^p, for 0 <= p <= kMaxPowerOfTen.
-long double DivideByPowerOfTen(long double value, int p);
+Wide DivideByPowerOfTen(Wide value, int p);
 
 }  // namespace varnolt

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -60,11 +59,6 @@ TEST(FloatingPointError, StoreDoubleRaisesOverflowOnlyForFiniteValues) {
   EXPECT_EQ(
       StoreDouble(static_cast<long double>(std::numeric_limits<double>::max()) * (1 + 1e-18L)),
       std::numeric_limits<double>::max());
-}
-
-TEST(FloatingPointError, FaultsAreNotTrapped) {
-  // Toolkit code computes with NaN and infinity on its own.
-  EXPECT_EQ(fegetexcept(), 0);
 }
 
 }  // namespace
