@@ -133,9 +133,11 @@ ShortText<kMaxText> FixedPointText(DigitString s, int k, bool negative, int widt
 ShortText<kMaxText> FixedText(Wide value, int width, int decimals) {
   // Scaling an infinity never ends, and a NaN has no digits.
   if (!std::isfinite(value)) throw FloatingPointError(kInvalidOperationMessage);
-  // Past 255 decimals only the cut at 255 characters decides; the limit
-  // keeps the lengths below from overflowing.
+  // Past 255 decimals or width only the cut at 255 characters decides, and a
+  // negative width pads as little as 0; the limits keep the lengths below
+  // from overflowing.
   decimals = std::clamp(decimals, 0, kMaxText);
+  width = std::clamp(width, 0, kMaxText);
   const bool negative = std::signbit(value);
 
   // Bring m into [1, 16) by powers of ten; s estimates floor(log10(2^e)).

@@ -1,5 +1,6 @@
 #include "numtext/parse_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -29,8 +30,11 @@ class Reader {
   }
   bool PeekDigit() const { return !AtEnd() && IsDigit(Peek()); }
   int TakeDigit() { return text_[pos_++] - '0'; }
-  // 1-based position of the next character; the end is length + 1.
-  int Position() const { return static_cast<int>(pos_) + 1; }
+  // 1-based position of the next character; the end is length + 1. Past the
+  // int range the position saturates instead of wrapping around.
+  int Position() const {
+    return static_cast<int>(std::min<std::size_t>(pos_, std::numeric_limits<int>::max() - 1) + 1);
+  }
 
  private:
   std::string_view text_;

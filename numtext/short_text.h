@@ -36,10 +36,10 @@ class ShortText {
 
   /// Appends what fits of `text`.
   void Append(std::string_view text) {
-    const int count = std::min<int>(static_cast<int>(text.size()), N - length_);
-    if (count <= 0) return;
-    std::memcpy(chars_ + length_, text.data(), static_cast<std::size_t>(count));
-    length_ = length_ + count;
+    const std::size_t count = std::min(text.size(), static_cast<std::size_t>(N - length_));
+    if (count == 0) return;
+    std::memcpy(chars_ + length_, text.data(), count);
+    length_ = length_ + static_cast<int>(count);
   }
   void Append(char c) {
     if (length_ < N) chars_[length_++] = c;
@@ -61,8 +61,11 @@ class ShortText {
 
  private:
   void Assign(std::string_view text) {
-    length_ = std::min<int>(static_cast<int>(text.size()), N);
-    std::memcpy(chars_, text.data(), static_cast<std::size_t>(length_));
+    // Compared before narrowing: a text of 2^31 characters or more has no
+    // int length.
+    const std::size_t count = std::min(text.size(), static_cast<std::size_t>(N));
+    std::memcpy(chars_, text.data(), count);
+    length_ = static_cast<int>(count);
   }
 
   int length_ = 0;

@@ -101,9 +101,18 @@ TEST(FixedText, ScientificFormFrom2To120WithWidthMinusEightDigits) {
   ExpectTexts(std::begin(cases), std::end(cases));
 }
 
+// The extremes of int guard against overflow in the width arithmetic.
 TEST(FixedText, WidthPadsButNeverBeyond255Characters) {
-  EXPECT_EQ(FixedText(1.0, 300, 1).View(), std::string(252, ' ') + "1.0");
-  EXPECT_EQ(FixedText(1.0, -5, 1).View(), "1.0");
+  const std::string padded = std::string(252, ' ') + "1.0";
+  const Case cases[] = {
+      {1.0, 300, 1, padded.c_str()},
+      {1.0, std::numeric_limits<int>::max(), 1, padded.c_str()},
+      {1.0, -5, 1, "1.0"},
+      {1.0, std::numeric_limits<int>::min(), 1, "1.0"},
+      {0x1p120, std::numeric_limits<int>::min(), 1, " 1.3E+0036"},
+  };
+  ExpectTexts(std::begin(cases), std::end(cases));
+  EXPECT_EQ(FixedText(0x1p120, std::numeric_limits<int>::max(), 1).Length(), 255);
   EXPECT_EQ(FixedText(1.0, 2, 300).Length(), 255);
 }
 

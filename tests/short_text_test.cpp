@@ -1,7 +1,9 @@
 #include "numtext/short_text.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
+#include <cstddef>
 #include <string>
 
 namespace varnolt {
@@ -13,6 +15,23 @@ TEST(ShortText, StoringKeepsTheFirstCapacityCharacters) {
   EXPECT_EQ(ShortText<255>(std::string(300, 'x')).Length(), 255);
   EXPECT_EQ(ShortText<7>(ShortText<20>("386517.0")), "386517.");
   EXPECT_EQ(ShortText<3>().Length(), 0);
+}
+
+// A text of 2^31 characters has no int length: cutting it through one would
+// copy a negative length. Its pages are mapped, never written, and so take no
+// memory.
+TEST(ShortText, TextsBeyondTheIntRangeAreCutToo) {
+  constexpr std::size_t kSize = std::size_t{1} << 31;
+  void* pages = mmap(nullptr, kSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  const std::string_view huge(static_cast<const char*>(pages), kSize);
+
+  EXPECT_EQ(ShortText<8>(huge), std::string_view("\0\0\0\0\0\0\0\0", 8));
+  ShortText<8> appended("ab");
+  AppendText(appended, huge);
+  EXPECT_EQ(appended, std::string_view("ab\0\0\0\0\0\0", 8));
+  EXPECT_EQ(CopyText(huge, 2, 3).Length(), 3);
+  munmap(pages, kSize);
 }
 
 TEST(ShortText, EqualityComparesLengthAndEveryCodeExactly) {
