@@ -58,6 +58,10 @@ TEarthVector UnitDifference(const TEarthPoint& p, const TEarthPoint& q);
 /// home's horizon with 1 decimal, kilometres with 1 decimal. Large enough that
 /// no field is ever cut.
 using ResultText = ShortText<50>;
+// Each angle field is at most "360.0;" or "-90.0;". The distance keeps its
+// integer part whole, and FixedText writes only magnitudes below 2^120 in
+// fixed form: at most 37 integer digits, then ";".
+static_assert(ResultText::kCapacity == 6 + 6 + 37 + 1, "every field must fit whole");
 
 /// Azimuth, elevation and straight-line distance from home to remote.
 /// Throws FloatingPointError, delivering nothing, when the arithmetic faults
