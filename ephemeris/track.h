@@ -1,0 +1,60 @@
+// Following a body over time from one station, or from two for a path by way
+// of the body: one record per step, and the windows in which it is up.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ephemeris/body_look.h"
+#include "ephemeris/body_position.h"
+#include "ephemeris/utc_instant.h"
+#include "geodesy/geodesy.h"
+
+namespace varnolt {
+
+/// What to follow, from where.
+struct TrackSetup {
+  Body Target;
+  TGeoPosition Home;               ///< degrees, degrees, metres above the ellipsoid
+  std::optional<TGeoPosition> Dx;  ///< the other station, when there is one
+  double MinElevationDeg = 0;      ///< degrees
+  std::optional<double> FreqHz;    ///< the radio frequency (hertz), for the Doppler shifts
+};
+
+/// The body at one instant.
+struct TrackRecord {
+  UtcInstant Time;
+  BodyLook Home;
+  double EchoDelayS;                 ///< 2d/c from home (seconds)
+  std::optional<double> PathLossDb;  ///< Moon only: MoonPathLossDb from home (decibels)
+  std::optional<BodyLook> Dx;        ///< with a DX station
+  std::optional<bool> Common;        ///< with a DX station: both elevations at or above the minimum
+  std::optional<double> HomeDopplerHz;  ///< with a frequency: one way, −f·ṙ/c (hertz)
+  std::optional<double> SelfDopplerHz;  ///< with a frequency: own echo, −2f·ṙ/c (hertz)
+  std::optional<double> DxDopplerHz;  ///< with a frequency and DX: −f·(ṙ_home + ṙ_dx)/c (hertz)
+};
+
+/// An interval in which the elevation (with DX, the lower of the two) is at or
+/// above the minimum. Elevations are of the geometric centre: the almanac's
+/// rise (upper limb, with refraction) comes minutes earlier.
+struct TrackWindow {
+  UtcInstant Start;        ///< first whole second at or above the minimum
+  UtcInstant End;          ///< last whole second at or above the minimum
+  std::int64_t DurationS;  ///< End − Start (seconds)
+  double MaxElevationDeg;  ///< highest elevation in the window, to the second (degrees)
+};
+
+/// The record at `t`. Throws EphemerisError as BodyAt does.
+TrackRecord TrackAt(const TrackSetup& setup, UtcInstant t);
+
+/// The windows between `from` and `to` (both included; a window open at
+/// either end is cut there). The elevation is sampled at `from`, every
+/// `stepS` seconds after it and at `to`; each crossing of the minimum between
+/// samples is bisected to the second, so a window that begins and ends
+/// between two samples is missed. Throws EphemerisError when `to` is before
+/// `from`, when `stepS` is not positive, or as BodyAt does.
+std::vector<TrackWindow> FindWindows(const TrackSetup& setup, UtcInstant from, UtcInstant to,
+                                     std::int64_t stepS);
+
+}  // namespace varnolt
