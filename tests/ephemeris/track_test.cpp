@@ -1,0 +1,105 @@
+#include "ephemeris/track.h"
+
+#include <gtest/gtest.h>
+
+#include "ephemeris/ephemeris_error.h"
+#include "ephemeris/radio_path.h"
+
+namespace varnolt {
+namespace {
+
+const TGeoPosition kLondon{51.5, -0.1, 0};
+const TGeoPosition kSydney{-33.9, 151.2, 50};
+
+TEST(RadioPath, DelayLossAndDopplerSigns) {
+  EXPECT_NEAR(EchoDelayS(kMoonPerigeeM), 2.3810005, 1e-7);
+  EXPECT_DOUBLE_EQ(MoonPathLossDb(kMoonPerigeeM), 0.0);
+  EXPECT_NEAR(MoonPathLossDb(2 * kMoonPerigeeM), 12.0412, 1e-4);
+  // Receding lowers the frequency; the echo travels the change twice.
+  EXPECT_DOUBLE_EQ(OneWayDopplerHz(144e6, kSpeedOfLight / 1e6), -144.0);
+  EXPECT_DOUBLE_EQ(SelfEchoDopplerHz(144e6, kSpeedOfLight / 1e6), -288.0);
+  EXPECT_DOUBLE_EQ(DxEchoDopplerHz(144e6, kSpeedOfLight / 1e6, -kSpeedOfLight / 2e6), -72.0);
+}
+
+// The record's shifts come from its own range rates, home's and DX's.
+TEST(TrackAt, DopplerFromTheRangeRates) {
+  const TrackSetup setup{Body::Moon, kLondon, kSydney, 0.0, 1296e6};
+  const TrackRecord r = TrackAt(setup, ParseInstant("2026-12-24T03:00:00Z"));
+  ASSERT_TRUE(r.Dx && r.Common && r.HomeDopplerHz && r.SelfDopplerHz && r.DxDopplerHz &&
+              r.PathLossDb);
+  EXPECT_DOUBLE_EQ(*r.HomeDopplerHz, -1296e6 * r.Home.RangeRateMS / kSpeedOfLight);
+  EXPECT_DOUBLE_EQ(*r.SelfDopplerHz, 2 * *r.HomeDopplerHz);
+  EXPECT_DOUBLE_EQ(*r.DxDopplerHz,
+                   -1296e6 * (r.Home.RangeRateMS + r.Dx->RangeRateMS) / kSpeedOfLight);
+  EXPECT_EQ(*r.Common, r.Home.ElevationDeg >= 0 && r.Dx->ElevationDeg >= 0);
+  EXPECT_DOUBLE_EQ(r.EchoDelayS, 2 * r.Home.DistanceM / kSpeedOfLight);
+
+  // The range rate is the change of the distance over time.
+  const TrackRecord before = TrackAt(setup, ParseInstant("2026-12-24T02:59:59Z"));
+  const TrackRecord after = TrackAt(setup, ParseInstant("2026-12-24T03:00:01Z"));
+  EXPECT_NEAR(r.Home.RangeRateMS, (after.Home.DistanceM - before.Home.DistanceM) / 2, 0.01);
+  EXPECT_NEAR(r.Dx->RangeRateMS, (after.Dx->DistanceM - before.Dx->DistanceM) / 2, 0.01);
+}
+
+TEST(TrackAt, OnlyWhatWasAskedFor) {
+  const TrackRecord r =
+      TrackAt({Body::Sun, kLondon, std::nullopt, 0.0, std::nullopt}, ParseInstant("2026-06-21"));
+  EXPECT_FALSE(r.PathLossDb || r.Dx || r.Common || r.HomeDopplerHz || r.SelfDopplerHz ||
+               r.DxDopplerHz);
+}
+
+// Geometric centre crossing 0 degrees, from the almanac's times for London.
+TEST(FindWindows, MoonsetAndMoonriseInLondon) {
+  const TrackSetup setup{Body::Moon, kLondon, std::nullopt, 0.0, std::nullopt};
+  const UtcInstant from = ParseInstant("2026-12-24T00:00:00Z");
+  const UtcInstant to = ParseInstant("2026-12-25T00:00:00Z");
+  const std::vector<TrackWindow> windows = FindWindows(setup, from, to, 600);
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0].Start, from);
+  EXPECT_NEAR(windows[0].End.UnixSeconds, ParseInstant("2026-12-24T08:48:32Z").UnixSeconds, 2);
+  EXPECT_NEAR(windows[1].Start.UnixSeconds, ParseInstant("2026-12-24T16:15:54Z").UnixSeconds, 2);
+  EXPECT_EQ(windows[1].End, to);
+  for (const TrackWindow& w : windows) {
+    EXPECT_EQ(w.DurationS, w.End.UnixSeconds - w.Start.UnixSeconds);
+    EXPECT_GT(w.MaxElevationDeg, 0.0);
+  }
+  // The ends do not move with the step they were scanned at.
+  const std::vector<TrackWindow> fine = FindWindows(setup, from, to, 47);
+  ASSERT_EQ(fine.size(), 2u);
+  EXPECT_NEAR(fine[0].End.UnixSeconds, windows[0].End.UnixSeconds, 1);
+  EXPECT_NEAR(fine[1].Start.UnixSeconds, windows[1].Start.UnixSeconds, 1);
+}
+
+// With DX the lower elevation rules: every common window lies inside one of
+// home's own, and its highest point is no higher than home's.
+TEST(FindWindows, CommonWindowsLieInsideHomes) {
+  const UtcInstant from = ParseInstant("2026-12-24T00:00:00Z");
+  const UtcInstant to = ParseInstant("2026-12-27T00:00:00Z");
+  const TrackSetup alone{Body::Moon, kLondon, std::nullopt, 5.0, std::nullopt};
+  const TrackSetup both{Body::Moon, kLondon, TGeoPosition{40.7, -74.0, 10}, 5.0, std::nullopt};
+  const std::vector<TrackWindow> own = FindWindows(alone, from, to, 600);
+  const std::vector<TrackWindow> common = FindWindows(both, from, to, 600);
+  ASSERT_FALSE(common.empty());
+  for (const TrackWindow& c : common) {
+    bool inside = false;
+    for (const TrackWindow& w : own) {
+      if (w.Start <= c.Start && c.End <= w.End) {
+        inside = true;
+        EXPECT_LE(c.MaxElevationDeg, w.MaxElevationDeg + 1e-9);
+      }
+    }
+    EXPECT_TRUE(inside) << FormatInstant(c.Start).View();
+    const TrackRecord mid = TrackAt(both, {(c.Start.UnixSeconds + c.End.UnixSeconds) / 2});
+    EXPECT_TRUE(*mid.Common);
+  }
+}
+
+TEST(FindWindows, RejectsABackwardSpanAndAZeroStep) {
+  const TrackSetup setup{Body::Sun, kLondon, std::nullopt, 0.0, std::nullopt};
+  const UtcInstant t = ParseInstant("2026-12-24");
+  EXPECT_THROW(FindWindows(setup, t, {t.UnixSeconds - 1}, 600), EphemerisError);
+  EXPECT_THROW(FindWindows(setup, t, t, 0), EphemerisError);
+}
+
+}  // namespace
+}  // namespace varnolt
