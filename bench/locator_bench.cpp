@@ -1,4 +1,5 @@
-// LocatorToLatLon against Hamlib's locator2longlat.
+// LocatorToLatLon and ReadLocator against Hamlib's locator2longlat,
+// WriteLocator against its longlat2locator.
 #include <hamlib/rig.h>
 #include <hamlib/rotator.h>
 
@@ -6,6 +7,7 @@
 
 #include "bench/pairs.h"
 #include "locator/locator.h"
+#include "locator/maidenhead.h"
 
 namespace varnolt::bench {
 namespace {
@@ -45,10 +47,73 @@ void Peer(benchmark::State& state) {
   benchmark::DoNotOptimize(lon);
 }
 
+constexpr Locators kTenCharacters = {"JN56tr55aa", "jn56TR55AA", "FN20xr31kc", "AA00aa00aa",
+                                     "RR99xx99xx", "JJ00bc24aa", "EM97wc84aa", "IO91wm47fx"};
+
+void ReadOurs(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const char* text : kTenCharacters) {
+      LocatorReading reading = ReadLocator(text);
+      benchmark::DoNotOptimize(reading);
+    }
+  }
+}
+
+void ReadPeer(benchmark::State& state) {
+  rig_set_debug(RIG_DEBUG_NONE);
+  double lat = 0, lon = 0;
+  for (auto _ : state) {
+    for (const char* text : kTenCharacters) {
+      int result = locator2longlat(&lon, &lat, text);
+      benchmark::DoNotOptimize(result);
+      benchmark::DoNotOptimize(lat);
+      benchmark::DoNotOptimize(lon);
+    }
+  }
+}
+
+struct Position {
+  double lat, lon;
+};
+
+// Grid lines, the poles, the date line and ordinary points.
+constexpr std::array<Position, 8> kPositions = {{{46.7292, 11.625},
+                                                 {0.1, 0.1},
+                                                 {37.1, -80.1},
+                                                 {-33.9, 18.4},
+                                                 {90, 180},
+                                                 {-90, -180},
+                                                 {51.5, -0.1},
+                                                 {-12.345678, 179.999999}}};
+
+void WriteOurs(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const Position& p : kPositions) {
+      LocatorWriting writing = WriteLocator(p.lat, p.lon, 10);
+      benchmark::DoNotOptimize(writing);
+    }
+  }
+}
+
+void WritePeer(benchmark::State& state) {
+  rig_set_debug(RIG_DEBUG_NONE);
+  char locator[11] = {};
+  for (auto _ : state) {
+    for (const Position& p : kPositions) {
+      int result = longlat2locator(p.lon, p.lat, locator, 5);
+      benchmark::DoNotOptimize(result);
+      benchmark::DoNotOptimize(locator);
+    }
+  }
+}
+
 const bool kRegistered = [] {
   constexpr int kCalls = static_cast<int>(Locators().size());
   AddPair("LocatorToLatLon(well-formed)", Ours<kWellFormed>, Peer<kWellFormed>, 0.2, kCalls);
   AddPair("LocatorToLatLon(malformed)", Ours<kMalformed>, Peer<kMalformed>, 0.2, kCalls);
+  AddPair("ReadLocator(10 characters)", ReadOurs, ReadPeer, 0.2, kCalls);
+  AddPair("WriteLocator(10 characters)", WriteOurs, WritePeer, 0.5,
+          static_cast<int>(kPositions.size()));
   return true;
 }();
 
