@@ -49,7 +49,10 @@ LocatorReading ReadLocator(std::string_view text);
 /// any finite value, reduced into [-180, 180)). The point is rounded to the
 /// nearest 1e-9 degree first; a point on a grid line belongs to the cell north
 /// and east of it, and latitude 90 to the top row. Written upper case for the
-/// field and lower case for the letters of the third and fifth pairs.
+/// field and lower case for the letters of the third and fifth pairs. A
+/// bad length, a latitude outside -90 to 90 and a value that is not finite
+/// give no locator, with the reason, such as `latitude 91 is not within -90
+/// to 90`.
 LocatorWriting WriteLocator(double latDeg, double lonDeg, int length);
 
 }  // namespace varnolt
