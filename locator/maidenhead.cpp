@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <system_error>
 
 namespace varnolt {
 namespace {
