@@ -1,0 +1,136 @@
+#include "cli/fields.h"
+
+namespace varnolt::cli {
+namespace {
+
+constexpr FieldValue Null() { return {FieldValue::Kind::kNull, 0, 0, {}}; }
+constexpr FieldValue Integer(long long value) { return {FieldValue::Kind::kInteger, value, 0, {}}; }
+constexpr FieldValue Number(double value) { return {FieldValue::Kind::kNumber, 0, value, {}}; }
+constexpr FieldValue Text(std::string_view value) { return {FieldValue::Kind::kText, 0, 0, value}; }
+constexpr FieldValue TextOrNull(std::string_view value) {
+  return value.empty() ? Null() : Text(value);
+}
+
+using enum TextForm;
+
+constexpr unsigned kSurface = kNeedShortPath;
+constexpr unsigned kLong = kNeedShortPath | kNeedLongPath;
+constexpr unsigned kIaru = kNeedHomeLocator | kNeedRemoteLocator | kNeedIaru;
+
+constexpr Field kPairFields[] = {
+    {"line", "line", kPlain, kNeedNothing, true, [](const Record& r) { return Integer(r.Line); }},
+    {"label", "label", kPlain, kNeedNothing, true,
+     [](const Record& r) { return TextOrNull(r.Label); }},
+    {"status", "status", kPlain, kNeedNothing, true,
+     [](const Record& r) { return Text(r.Error.empty() ? "ok" : "error"); }},
+    {"error", "error", kPlain, kNeedNothing, true,
+     [](const Record& r) { return TextOrNull(r.Error); }},
+    {"home_lat_deg", "home_lat", kCoordinate, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Home.Lat); }},
+    {"home_lon_deg", "home_lon", kCoordinate, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Home.Lon); }},
+    {"home_height_m", "home_height", kMetres, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Home.Height); }},
+    {"home_locator", "home", kPlain, kNeedHomeLocator, false,
+     [](const Record& r) { return Text(r.HomeLocator.View()); }},
+    {"remote_lat_deg", "remote_lat", kCoordinate, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Remote.Lat); }},
+    {"remote_lon_deg", "remote_lon", kCoordinate, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Remote.Lon); }},
+    {"remote_height_m", "remote_height", kMetres, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Remote.Height); }},
+    {"remote_locator", "remote", kPlain, kNeedRemoteLocator, false,
+     [](const Record& r) { return Text(r.RemoteLocator.View()); }},
+    {"az_deg", "az", kWindowAzimuth, kNeedAzElChord, false,
+     [](const Record& r) { return r.Numbers.HasAzimuth ? Number(r.Numbers.AzimuthDeg) : Null(); }},
+    {"el_deg", "el", kWindowElevation, kNeedAzElChord, false,
+     [](const Record& r) { return Number(r.Numbers.ElevationDeg); }},
+    {"chord_m", "dist", kWindowDistance, kNeedAzElChord, false,
+     [](const Record& r) { return Number(r.Numbers.ChordM); }},
+    {"gc_az_deg", "gc_az", kAngle, kSurface, false,
+     [](const Record& r) { return Number(r.Path.GcAzDeg); }},
+    {"gc_dist_m", "gc_dist", kKm, kSurface, false,
+     [](const Record& r) { return Number(r.Path.GcDistM); }},
+    {"lp_az_deg", "lp_az", kAngle, kSurface, false,
+     [](const Record& r) { return Number(r.Path.LpAzDeg); }},
+    {"lp_dist_m", "lp_dist", kKm, kLong, false,
+     [](const Record& r) { return Number(r.Path.LpDistM); }},
+    {"qrb_iaru_km", "qrb_iaru", kWholeKm, kIaru, false,
+     [](const Record& r) { return Integer(r.QrbIaruKm); }},
+};
+
+constexpr Field kLocatorFields[] = {
+    {"line", "line", kPlain, kNeedNothing, true, [](const Record& r) { return Integer(r.Line); }},
+    {"status", "status", kPlain, kNeedNothing, true,
+     [](const Record& r) { return Text(r.Error.empty() ? "ok" : "error"); }},
+    {"error", "error", kPlain, kNeedNothing, true,
+     [](const Record& r) { return TextOrNull(r.Error); }},
+    {"locator", "locator", kPlain, kNeedNothing, false,
+     [](const Record& r) { return Text(r.Locator.View()); }},
+    {"lat_deg", "lat", kCoordinate, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Cell.LatDeg); }},
+    {"lon_deg", "lon", kCoordinate, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Cell.LonDeg); }},
+    {"lat_size_deg", "lat_size", kDegrees, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Cell.LatSizeDeg); }},
+    {"lon_size_deg", "lon_size", kDegrees, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Cell.LonSizeDeg); }},
+};
+
+// The names of `table`'s fields, leaving out those that need any of `without`.
+std::string JoinNames(std::span<const Field> table, unsigned without = kNeedNothing) {
+  std::string names;
+  for (const Field& field : table) {
+    if ((field.Needs & without) != 0) continue;
+    if (!names.empty()) names += ',';
+    names += field.Name;
+  }
+  return names;
+}
+
+}  // namespace
+
+std::span<const Field> PairFields() { return kPairFields; }
+
+std::span<const Field> LocatorFields() { return kLocatorFields; }
+
+bool SelectFields(std::span<const Field> table, std::string_view names, FieldSelection& selection,
+                  std::string& error) {
+  selection = {};
+  while (true) {
+    const std::size_t comma = names.find(',');
+    const std::string_view name = names.substr(0, comma);
+    const Field* found = nullptr;
+    for (const Field& field : table) {
+      if (field.Name == name) found = &field;
+    }
+    if (found == nullptr) {
+      error = "unknown field \"";
+      error += name;
+      error += "\"; the fields are ";
+      error += JoinNames(table);
+      return false;
+    }
+    selection.Fields.push_back(found);
+    selection.Needs |= found->Needs;
+    if (comma == std::string_view::npos) return true;
+    names.remove_prefix(comma + 1);
+  }
+}
+
+std::string DefaultPairFieldNames(bool text, bool iaru) {
+  std::string names = text ? "line,error,home_locator,remote_locator,az_deg,el_deg,chord_m,"
+                             "gc_az_deg,gc_dist_m,lp_az_deg,lp_dist_m"
+                           : JoinNames(kPairFields, kNeedIaru);
+  if (iaru) names += ",qrb_iaru_km";
+  // Last in text: it may hold blanks.
+  if (text) names += ",label";
+  return names;
+}
+
+std::string DefaultLocatorFieldNames(bool text) {
+  return text ? "line,error,locator,lat_deg,lon_deg,lat_size_deg,lon_size_deg"
+              : JoinNames(kLocatorFields);
+}
+
+}  // namespace varnolt::cli

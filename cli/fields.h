@@ -1,0 +1,79 @@
+// The fields a record can be written with: one table row per field, with how
+// each is shown and what must be computed for it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/record.h"
+
+namespace varnolt::cli {
+
+/// What a field needs computed; a selection computes the union of its fields'.
+enum Need : unsigned {
+  kNeedNothing = 0,
+  kNeedAzElChord = 1u << 0,      ///< CalcAzElChord
+  kNeedShortPath = 1u << 1,      ///< the geodesic
+  kNeedLongPath = 1u << 2,       ///< the central section's perimeter
+  kNeedHomeLocator = 1u << 3,    ///< home's 6-character locator
+  kNeedRemoteLocator = 1u << 4,  ///< the remote's
+  kNeedIaru = 1u << 5,           ///< both locators' IARU distance
+};
+
+/// One value of a record: null, an integer, a number or a text.
+struct FieldValue {
+  enum class Kind { kNull, kInteger, kNumber, kText } Kind;
+  long long Integer;
+  double Number;
+  std::string_view Text;
+};
+
+/// How the text format shows a value.
+enum class TextForm {
+  kPlain,            ///< as csv writes it
+  kWindowAzimuth,    ///< exactly as the window shows it, "---.-" for none
+  kWindowElevation,  ///< exactly as the window shows it
+  kWindowDistance,   ///< the chord in km exactly as the window shows it
+  kAngle,            ///< degrees with the chosen decimals and "°"
+  kKm,               ///< metres shown as km with the chosen decimals
+  kCoordinate,       ///< degrees with at least 4 decimals and "°"
+  kDegrees,          ///< degrees as csv writes them, with "°"
+  kMetres,           ///< metres as csv writes them, with " m"
+  kWholeKm,          ///< an integer with " km"
+};
+
+/// A row of a field table.
+struct Field {
+  std::string_view Name;      ///< the csv header and the json key
+  std::string_view TextName;  ///< the text format's name
+  TextForm Text;
+  unsigned Needs;  ///< Need bits
+  bool InErrors;   ///< shown in error records too; else null there
+  FieldValue (*Get)(const Record&);
+};
+
+/// The fields of `pair` and `batch`, in their default order.
+std::span<const Field> PairFields();
+
+/// The fields of `locator`, in their default order.
+std::span<const Field> LocatorFields();
+
+/// The chosen fields, in order, and what they need.
+struct FieldSelection {
+  std::vector<const Field*> Fields;
+  unsigned Needs = kNeedNothing;
+};
+
+/// The fields of `table` named in `names` ("a,b,c"). Returns false, and says
+/// which name is unknown and which are known in `error`, for a bad list.
+bool SelectFields(std::span<const Field> table, std::string_view names, FieldSelection& selection,
+                  std::string& error);
+
+/// The comma-separated names the program writes when --fields is not given.
+/// `text` for the text format, `iaru` with --iaru.
+std::string DefaultPairFieldNames(bool text, bool iaru);
+std::string DefaultLocatorFieldNames(bool text);
+
+}  // namespace varnolt::cli

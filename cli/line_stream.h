@@ -1,0 +1,42 @@
+// A stream of lines turned into records on two cores, in input order, in
+// constant memory.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace varnolt::cli {
+
+/// Turns one line into its record; each worker thread owns one.
+class LineWork {
+ public:
+  virtual ~LineWork() = default;
+
+  /// Appends the record of line `number` (its text without "\n") to `out`, if
+  /// the line gives one. A non-empty `problem` (a line too long to keep)
+  /// makes it an error record with that message. Returns the record's error
+  /// message, empty when there is none; valid until the next call.
+  virtual std::string_view Process(std::string_view line, long long number,
+                                   std::string_view problem, std::string& out) = 0;
+};
+
+/// Where the lines come from and what comes before the records.
+struct StreamSource {
+  int Fd;                   ///< read to its end
+  std::string_view Name;    ///< as messages show it: a path or "<stdin>"
+  bool ShowProgress;        ///< a progress line on standard error, cleared at the end
+  unsigned long long Size;  ///< bytes to read, for the progress line
+  std::string_view Header;  ///< written before the first record
+};
+
+/// Reads every line of `source`, processes them on worker threads that
+/// `makeWork` equips (each thread sets up its floating-point environment
+/// first), and writes the records to standard output and each error as
+/// "varnolt-cli:NAME:LINE: message" to standard error, in input order. A
+/// closed output pipe ends it quietly. Returns the exit status.
+int RunLineStream(const StreamSource& source,
+                  const std::function<std::unique_ptr<LineWork>()>& makeWork);
+
+}  // namespace varnolt::cli

@@ -1,0 +1,98 @@
+#include "cli/pair_record.h"
+
+#include <utility>
+
+#include "cli/fields.h"
+#include "cli/iaru_distance.h"
+#include "cli/position.h"
+#include "fpenv/floating_point_error.h"
+#include "geodesy/az_el_chord.h"
+#include "locator/maidenhead.h"
+
+namespace varnolt::cli {
+namespace {
+
+constexpr int kRecordLocatorLength = 6;
+
+bool ReadInto(std::string_view word, std::string_view field, TGeoPosition& position,
+              Record& record) {
+  PositionReading reading = ReadPosition(word, field);
+  if (!reading.Ok) {
+    record.Error = std::move(reading.Error);
+    return false;
+  }
+  position = reading.Position;
+  return true;
+}
+
+// Positions in range always have a locator.
+LocatorString LocatorOf(const TGeoPosition& position) {
+  return WriteLocator(position.Lat, position.Lon, kRecordLocatorLength).Locator;
+}
+
+}  // namespace
+
+void ComputePair(const BatchLine& line, const PairSettings& settings, Record& record) {
+  record.Error.clear();
+  record.Label = line.Label;
+  if (!line.Error.empty()) {
+    record.Error = line.Error;
+    return;
+  }
+  if (settings.Home != nullptr) {
+    record.Home = *settings.Home;
+  } else if (!ReadInto(line.Home, "home", record.Home, record)) {
+    return;
+  }
+  if (!ReadInto(line.Remote, "remote", record.Remote, record)) return;
+
+  const TGeoPosition& home = record.Home;
+  const TGeoPosition& remote = record.Remote;
+  const unsigned needs = settings.Needs;
+  if (needs & kNeedAzElChord) {
+    try {
+      record.Numbers =
+          CalcAzElChord(home.Lat, home.Lon, home.Height, remote.Lat, remote.Lon, remote.Height);
+    } catch (const FloatingPointError& fault) {
+      record.Error = "az_deg, el_deg, chord_m: ";
+      record.Error += fault.what();
+      return;
+    }
+  }
+  if (needs & kNeedShortPath) {
+    record.Path =
+        FindSurfacePath(home.Lat, home.Lon, remote.Lat, remote.Lon, needs & kNeedLongPath);
+  }
+  if (needs & kNeedHomeLocator) record.HomeLocator = LocatorOf(home);
+  if (needs & kNeedRemoteLocator) record.RemoteLocator = LocatorOf(remote);
+  if (needs & kNeedIaru) {
+    const LocatorCell a = ReadLocator(record.HomeLocator.View()).Cell;
+    const LocatorCell b = ReadLocator(record.RemoteLocator.View()).Cell;
+    record.QrbIaruKm = IaruDistanceKm(a.LatDeg, a.LonDeg, b.LatDeg, b.LonDeg);
+  }
+}
+
+void ComputeLocator(std::string_view word, int length, Record& record) {
+  record.Error.clear();
+  const bool isLocator =
+      !word.empty() && ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
+  if (isLocator) {
+    const LocatorReading reading = ReadLocator(word);
+    if (!reading.Ok) {
+      record.Error = "locator \"";
+      record.Error += word;
+      record.Error += "\" is not a locator: ";
+      record.Error += reading.Error.View();
+      return;
+    }
+    record.Cell = reading.Cell;
+    record.Locator = WriteLocator(reading.Cell.LatDeg, reading.Cell.LonDeg, reading.Length).Locator;
+    return;
+  }
+  TGeoPosition position{0, 0, 0};
+  if (!ReadInto(word, "", position, record)) return;
+  record.Locator = WriteLocator(position.Lat, position.Lon, length).Locator;
+  record.Cell = ReadLocator(record.Locator.View()).Cell;
+}
+
+}  // namespace varnolt::cli

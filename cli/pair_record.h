@@ -1,0 +1,28 @@
+// The records of the pair commands (pair, batch) and of the locator command.
+#pragma once
+
+#include <string_view>
+
+#include "cli/batch_line.h"
+#include "cli/record.h"
+#include "geodesy/geodesy.h"
+
+namespace varnolt::cli {
+
+/// What every pair record shares.
+struct PairSettings {
+  const TGeoPosition* Home;  ///< the position given for all lines, or nullptr
+  unsigned Needs;            ///< Need bits: only these are computed
+};
+
+/// Fills `record` (all but Line) from a line that has a record: reads both
+/// positions and computes what `settings.Needs` asks for. A problem leaves
+/// its message in record.Error. Never throws.
+void ComputePair(const BatchLine& line, const PairSettings& settings, Record& record);
+
+/// Fills `record` (all but Line) from one argument of the locator command: a
+/// locator gives its own cell; a position gives the cell of the locator of
+/// `length` characters (2, 4, 6, 8 or 10) holding it. Never throws.
+void ComputeLocator(std::string_view word, int length, Record& record);
+
+}  // namespace varnolt::cli

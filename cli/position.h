@@ -1,0 +1,25 @@
+// A position as one shell word: LAT,LON[,HEIGHT] or LOCATOR[,HEIGHT].
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "geodesy/geodesy.h"
+
+namespace varnolt::cli {
+
+/// The outcome of ReadPosition.
+struct PositionReading {
+  bool Ok;
+  TGeoPosition Position;  ///< degrees, degrees, metres above the ellipsoid; zero unless Ok
+  std::string Error;  ///< empty when Ok, such as `home latitude "91" must lie between -90 and 90`
+};
+
+/// Reads `word`, a locator (its cell's centre) or a latitude and longitude in
+/// decimal degrees, optionally followed by ",HEIGHT" (metres, default 0).
+/// Each number is read as the window reads a box: whole, stored as a double,
+/// finite, and a latitude from -90 to 90. Messages start with `field`
+/// ("home", "remote"; may be empty). Never throws.
+PositionReading ReadPosition(std::string_view word, std::string_view field);
+
+}  // namespace varnolt::cli

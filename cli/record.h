@@ -1,0 +1,33 @@
+// One output record: what a batch line, the pair or a locator argument gave.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/surface_path.h"
+#include "geodesy/az_el_chord.h"
+#include "geodesy/geodesy.h"
+#include "locator/maidenhead.h"
+
+namespace varnolt::cli {
+
+/// Everything a field may show. Only what the chosen fields need is
+/// computed; the rest keeps stale values that no field reads.
+struct Record {
+  long long Line = 0;      ///< the input line or the argument's number, from 1
+  std::string_view Label;  ///< empty: none
+  std::string Error;       ///< empty: the record is good
+
+  // The pair commands'.
+  TGeoPosition Home{0, 0, 0}, Remote{0, 0, 0};
+  LocatorString HomeLocator, RemoteLocator;  ///< 6 characters
+  AzElChord Numbers{false, 0, 0, 0};
+  SurfacePath Path{0, 0, 0, 0};
+  int QrbIaruKm = 0;
+
+  // The locator command's.
+  LocatorString Locator;
+  LocatorCell Cell{0, 0, 0, 0};
+};
+
+}  // namespace varnolt::cli

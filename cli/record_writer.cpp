@@ -1,0 +1,274 @@
+#include "cli/record_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "geodesy/az_el_chord.h"
+#include "numtext/fixed_text.h"
+
+namespace varnolt::cli {
+namespace {
+
+constexpr std::string_view kDegreeSign = "\xC2\xB0";
+constexpr std::string_view kReplacement = "\\ufffd";
+// The coordinates' fewest decimals in text: a locator centre's 1e-4 degree.
+constexpr int kCoordinateDecimals = 4;
+
+void AppendInteger(long long value, std::string& out) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+void AppendNumber(double value, std::string& out) {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+void AppendFixed(long double value, int width, int decimals, std::string& out) {
+  const ShortText<255> fixed = FixedText(value, width, decimals);
+  std::string_view text = fixed.View();
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  out += text;
+}
+
+// The `index`th field (from 0) of the window's "az;el;dist;", without the
+// blanks it is padded with.
+void AppendWindowField(const AzElChord& numbers, int index, std::string& out) {
+  const ResultText result = AzElDistText(numbers);
+  std::string_view text = result.View();
+  for (int i = 0; i < index; ++i) text.remove_prefix(text.find(';') + 1);
+  text = text.substr(0, text.find(';'));
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  out += text;
+}
+
+bool NeedsCsvQuotes(std::string_view text) {
+  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+void AppendCsvText(std::string_view text, std::string& out) {
+  if (!NeedsCsvQuotes(text)) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+// Bytes of the well-formed UTF-8 character `text` (not empty) starts with;
+// 0 when it starts none: no overlong forms, surrogates or codes past U+10FFFF.
+std::size_t Utf8Length(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  const auto second = static_cast<unsigned char>(text[1]);
+  if (second < low || second > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// A json string; bytes that are not UTF-8 become U+FFFD.
+void AppendJsonText(std::string_view text, std::string& out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  while (!text.empty()) {
+    const auto c = static_cast<unsigned char>(text[0]);
+    std::size_t length = 1;
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20) {
+      out += "\\u00";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      length = Utf8Length(text);
+      if (length == 0) {
+        out += kReplacement;
+        length = 1;
+      } else {
+        out += text.substr(0, length);
+      }
+    }
+    text.remove_prefix(length);
+  }
+  out += '"';
+}
+
+FieldValue ValueOf(const Field& field, const Record& record) {
+  if (!field.InErrors && !record.Error.empty()) return {FieldValue::Kind::kNull, 0, 0, {}};
+  return field.Get(record);
+}
+
+// csv's form, also the text format's plain one.
+void AppendPlain(const FieldValue& value, std::string& out) {
+  switch (value.Kind) {
+    case FieldValue::Kind::kNull:
+      break;
+    case FieldValue::Kind::kInteger:
+      AppendInteger(value.Integer, out);
+      break;
+    case FieldValue::Kind::kNumber:
+      AppendNumber(value.Number, out);
+      break;
+    case FieldValue::Kind::kText:
+      AppendCsvText(value.Text, out);
+      break;
+  }
+}
+
+}  // namespace
+
+RecordWriter::RecordWriter(Format format, std::vector<const Field*> fields, int decimals)
+    : format_(format), fields_(std::move(fields)), decimals_(decimals) {}
+
+void RecordWriter::Begin(std::string& out) const {
+  if (format_ != Format::kCsv) return;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (i > 0) out += ',';
+    out += fields_[i]->Name;
+  }
+  out += '\n';
+}
+
+void RecordWriter::Write(const Record& record, std::string& out) const {
+  switch (format_) {
+    case Format::kText:
+      WriteText(record, out);
+      break;
+    case Format::kCsv:
+      WriteCsv(record, out);
+      break;
+    case Format::kJsonl:
+      WriteJson(record, out);
+      break;
+  }
+  out += '\n';
+}
+
+void RecordWriter::WriteCsv(const Record& record, std::string& out) const {
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendPlain(ValueOf(*fields_[i], record), out);
+  }
+}
+
+void RecordWriter::WriteJson(const Record& record, std::string& out) const {
+  out += '{';
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (i > 0) out += ',';
+    out += '"';
+    out += fields_[i]->Name;
+    out += "\":";
+    const FieldValue value = ValueOf(*fields_[i], record);
+    if (value.Kind == FieldValue::Kind::kNull) {
+      out += "null";
+    } else if (value.Kind == FieldValue::Kind::kText) {
+      AppendJsonText(value.Text, out);
+    } else {
+      AppendPlain(value, out);
+    }
+  }
+  out += '}';
+}
+
+void RecordWriter::WriteText(const Record& record, std::string& out) const {
+  const bool asWindow = decimals_ == 1;
+  bool first = true;
+  for (const Field* field : fields_) {
+    const FieldValue value = ValueOf(*field, record);
+    const bool noAzimuth = field->Text == TextForm::kWindowAzimuth && record.Error.empty();
+    if (value.Kind == FieldValue::Kind::kNull && !noAzimuth) continue;
+    if (!first) out += "  ";
+    first = false;
+    out += field->TextName;
+    out += ' ';
+    switch (field->Text) {
+      case TextForm::kPlain:
+        if (value.Kind == FieldValue::Kind::kText) {
+          out += value.Text;
+        } else {
+          AppendPlain(value, out);
+        }
+        break;
+      case TextForm::kWindowAzimuth:
+      case TextForm::kWindowElevation:
+        if (asWindow) {
+          AppendWindowField(record.Numbers, field->Text == TextForm::kWindowAzimuth ? 0 : 1, out);
+        } else if (value.Kind == FieldValue::Kind::kNull) {
+          out += "---.-";
+        } else {
+          AppendFixed(value.Number, 4, decimals_, out);
+        }
+        if (value.Kind != FieldValue::Kind::kNull) out += kDegreeSign;
+        break;
+      case TextForm::kWindowDistance:
+        if (asWindow) {
+          AppendWindowField(record.Numbers, 2, out);
+        } else {
+          // Stored as a double first, as the window does.
+          AppendFixed(static_cast<double>(value.Number * 0.001L), 5, decimals_, out);
+        }
+        out += " km";
+        break;
+      case TextForm::kAngle:
+        AppendFixed(value.Number, 1, decimals_, out);
+        out += kDegreeSign;
+        break;
+      case TextForm::kKm:
+        AppendFixed(value.Number * 0.001L, 1, decimals_, out);
+        out += " km";
+        break;
+      case TextForm::kCoordinate:
+        AppendFixed(value.Number, 1, std::max(kCoordinateDecimals, decimals_), out);
+        out += kDegreeSign;
+        break;
+      case TextForm::kDegrees:
+        AppendNumber(value.Number, out);
+        out += kDegreeSign;
+        break;
+      case TextForm::kMetres:
+        AppendNumber(value.Number, out);
+        out += " m";
+        break;
+      case TextForm::kWholeKm:
+        AppendInteger(value.Integer, out);
+        out += " km";
+        break;
+    }
+  }
+}
+
+}  // namespace varnolt::cli

@@ -1,0 +1,85 @@
+#include "cli/surface_path.h"
+
+#include <GeographicLib/Geocentric.hpp>
+#include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/Math.hpp>
+#include <cmath>
+
+namespace varnolt::cli {
+namespace {
+
+using GeographicLib::Geodesic;
+using GeographicLib::Math;
+
+struct Vector {
+  double x, y, z;
+};
+
+Vector Cross(const Vector& p, const Vector& q) {
+  return {p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x};
+}
+
+double Dot(const Vector& p, const Vector& q) { return p.x * q.x + p.y * q.y + p.z * q.z; }
+
+Vector SurfacePoint(double lat, double lon) {
+  Vector p{};
+  GeographicLib::Geocentric::WGS84().Forward(lat, lon, 0, p.x, p.y, p.z);
+  return p;
+}
+
+// Points closer than this angle (radians) to the same or opposite direction
+// from the centre span no plane; the short path's start direction does.
+constexpr double kCollinear = 1e-12;
+
+// The plane through the centre, home and the start direction `azDeg`.
+Vector NormalAlongBearing(double lat, double lon, double azDeg) {
+  double sinLat, cosLat, sinLon, cosLon, sinAz, cosAz;
+  Math::sincosd(lat, sinLat, cosLat);
+  Math::sincosd(lon, sinLon, cosLon);
+  Math::sincosd(azDeg, sinAz, cosAz);
+  const Vector up{cosLat * cosLon, cosLat * sinLon, sinLat};
+  const Vector along{-sinAz * sinLon - cosAz * sinLat * cosLon,
+                     sinAz * cosLon - cosAz * sinLat * sinLon, cosAz * cosLat};
+  return Cross(up, along);
+}
+
+}  // namespace
+
+double CentralSectionPerimeter(double sinTilt) {
+  const Geodesic& earth = Geodesic::WGS84();
+  const double a = earth.EquatorialRadius();
+  const double f = earth.Flattening();
+  const double secondEccentricitySq = f * (2 - f) / ((1 - f) * (1 - f));
+  // The section's axes: a along the equator, and towards the tilt a radius
+  // between the ellipsoid's a and b.
+  const double minor = a / std::sqrt(1 + secondEccentricitySq * sinTilt * sinTilt);
+  const double ratio = (a - minor) / (a + minor);
+  const double h = ratio * ratio;
+  // Gauss-Kummer: h is at most 3e-6, so the first term left out is below 1e-30.
+  return Math::pi() * (a + minor) *
+         (1 + h * (1.0 / 4 + h * (1.0 / 64 + h * (1.0 / 256 + h * (25.0 / 16384)))));
+}
+
+SurfacePath FindSurfacePath(double homeLat, double homeLon, double remoteLat, double remoteLon,
+                            bool withLongPath) {
+  SurfacePath path{0, 0, 0, 0};
+  double azi1 = 0, azi2 = 0;
+  Geodesic::WGS84().Inverse(homeLat, homeLon, remoteLat, remoteLon, path.GcDistM, azi1, azi2);
+  path.GcAzDeg = azi1 < 0 ? azi1 + 360 : azi1 + 0.0;  // + 0.0: no "-0"
+  if (path.GcAzDeg >= 360) path.GcAzDeg = 0;
+  path.LpAzDeg = std::fmod(path.GcAzDeg + 180, 360.0);
+  if (!withLongPath) return path;
+
+  const Vector home = SurfacePoint(homeLat, homeLon);
+  const Vector remote = SurfacePoint(remoteLat, remoteLon);
+  Vector normal = Cross(home, remote);
+  if (Dot(normal, normal) <= kCollinear * kCollinear * Dot(home, home) * Dot(remote, remote)) {
+    normal = NormalAlongBearing(homeLat, homeLon, path.GcAzDeg);
+  }
+  const double sinTilt =
+      std::sqrt((normal.x * normal.x + normal.y * normal.y) / Dot(normal, normal));
+  path.LpDistM = CentralSectionPerimeter(sinTilt) - path.GcDistM;
+  return path;
+}
+
+}  // namespace varnolt::cli

@@ -1,0 +1,30 @@
+// The path along the earth's surface between two positions, short and long,
+// on the WGS-84 ellipsoid; heights are ignored.
+#pragma once
+
+namespace varnolt::cli {
+
+/// Bearings and lengths of both paths along the surface.
+struct SurfacePath {
+  double GcAzDeg;  ///< short path's bearing at home (degrees), in [0, 360)
+  double GcDistM;  ///< short path's length (metres), the geodesic
+  double LpAzDeg;  ///< long path's bearing (degrees): (GcAzDeg + 180) mod 360
+  double LpDistM;  ///< long path's length (metres); 0 unless asked for
+};
+
+/// The short path from GeographicLib's geodesic and, when `withLongPath`, the
+/// long path's length: the perimeter of the ellipse cut by the plane through
+/// both points and the earth's centre, minus the short path. That is within
+/// 0.5 km of the long geodesic for short paths of 5,000 to 19,500 km and
+/// within 3 km from 1,000 km on. Under about 1,000 km and near the antipode
+/// the long geodesic is ill-defined (many nearly equal ones); the ellipse's
+/// value is given regardless. Latitudes and longitudes in degrees.
+SurfacePath FindSurfacePath(double homeLat, double homeLon, double remoteLat, double remoteLon,
+                            bool withLongPath);
+
+/// Perimeter (metres) of the WGS-84 ellipsoid's section by a plane through
+/// its centre whose normal makes the angle whose sine is `sinTilt` with the
+/// polar axis (0: the equator, 1: a meridian).
+double CentralSectionPerimeter(double sinTilt);
+
+}  // namespace varnolt::cli

@@ -1,0 +1,100 @@
+// The built program on a small file: records, standard error and exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Path(const char* name) { return testing::TempDir() + "varnolt_cli_" + name; }
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs `arguments` through the shell with output and errors to files;
+// returns the exit status.
+int RunCli(const std::string& arguments) {
+  const std::string command = std::string("'") + VARNOLT_CLI + "' " + arguments + " >'" +
+                              Path("out") + "' 2>'" + Path("err") + "'";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(EndToEnd, BatchFileWithGoodBadCommentAndBlankLines) {
+  WriteFile(Path("in"),
+            "# station list\n"
+            "JN56tr FN30as W1AW, \"the\" league\n"
+            "\n"
+            "46.7292,11.625 0,0\r\n"
+            "91,0 JN56tr   # too far north\n"
+            "JO55WW JO65FR\n"
+            "JN56tr\n");
+  EXPECT_EQ(
+      RunCli("batch --format csv --iaru --fields line,label,status,error,az_deg,qrb_iaru_km '" +
+             Path("in") + "'"),
+      1);
+  EXPECT_EQ(ReadFile(Path("out")),
+            "line,label,status,error,az_deg,qrb_iaru_km\n"
+            "2,\"W1AW, \"\"the\"\" league\",ok,,298.1413805649289,6558\n"
+            "4,,ok,,195.82477186853382,5316\n"
+            "5,,error,\"home latitude \"\"91\"\" must lie between -90 and 90\",,\n"
+            "6,,ok,,122.15749578148416,44\n"
+            "7,,error,remote position is missing,,\n");
+  EXPECT_EQ(ReadFile(Path("err")), "varnolt-cli:" + Path("in") +
+                                       ":5: home latitude \"91\" must lie between -90 and 90\n"
+                                       "varnolt-cli:" +
+                                       Path("in") + ":7: remote position is missing\n");
+
+  EXPECT_EQ(RunCli("batch --format jsonl --fields line,status < '" + Path("in") + "'"), 1);
+  EXPECT_EQ(ReadFile(Path("out")).substr(0, 29), "{\"line\":2,\"status\":\"ok\"}\n{\"li");
+  EXPECT_NE(ReadFile(Path("err")).find("varnolt-cli:<stdin>:5: "), std::string::npos);
+}
+
+TEST(EndToEnd, ArgumentsAndUsageErrors) {
+  EXPECT_EQ(RunCli("pair JN56tr FN30as --fields lp_dist_m --format csv"), 0);
+  EXPECT_EQ(ReadFile(Path("out")).substr(0, 17), "lp_dist_m\n3345765");
+  EXPECT_EQ(RunCli("pair JN56tr 95,0"), 1);
+  EXPECT_EQ(ReadFile(Path("err")),
+            "varnolt-cli:<arguments>:1: remote latitude \"95\" must lie between -90 and 90\n");
+  EXPECT_EQ(RunCli("locator JN56tr 46.7292,11.625 ZZ -n 4 --format csv"), 1);
+  EXPECT_EQ(ReadFile(Path("out")),
+            "line,status,error,locator,lat_deg,lon_deg,lat_size_deg,lon_size_deg\n"
+            "1,ok,,JN56tr,46.729166666666664,11.625,0.041666666666666664,0.08333333333333333\n"
+            "2,ok,,JN56,46.5,11,1,2\n"
+            "3,error,\"locator \"\"ZZ\"\" is not a locator: character 1 \"\"Z\"\" must be a "
+            "letter A to R\",,,,,\n");
+
+  for (const char* usage : {"pair JN56tr", "pair JN56tr FN30as --fields az,line",
+                            "locator JN56 -n 5", "batch --format xml", "batch --nope",
+                            "batch /nonexistent/file", "batch --home 99,0 /dev/null"}) {
+    EXPECT_EQ(RunCli(usage), 2) << usage;
+  }
+  EXPECT_EQ(RunCli("--version"), 0);
+}
+
+// `| head` closes the pipe early: no message, and the status of what was done.
+TEST(EndToEnd, ClosedPipeEndsQuietly) {
+  std::string lines;
+  for (int i = 0; i < 200000; ++i) lines += "JN56tr JO65fr\n";
+  WriteFile(Path("many"), lines);
+  const std::string command = std::string("( '") + VARNOLT_CLI + "' batch --fields line '" +
+                              Path("many") + "' 2>'" + Path("err") + "'; echo $? >'" +
+                              Path("status") + "' ) | head -n 2 >'" + Path("out") + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadFile(Path("out")), "line 1\nline 2\n");
+  EXPECT_EQ(ReadFile(Path("err")), "");
+  EXPECT_EQ(ReadFile(Path("status")), "0\n");
+}
+
+}  // namespace

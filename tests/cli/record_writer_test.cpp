@@ -1,0 +1,104 @@
+#include "cli/record_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "geodesy/az_el_chord.h"
+
+namespace varnolt::cli {
+namespace {
+
+// The first worked example of the window, home JN56tr-ish, remote 0,0.
+Record Example() {
+  Record record;
+  record.Line = 7;
+  record.Home = {46.7292, 11.625, 0};
+  record.Remote = {0, 0, 0};
+  record.HomeLocator = "JN56tr";
+  record.RemoteLocator = "JJ00aa";
+  record.Numbers = CalcAzElChord(46.7292, 11.625, 0, 0, 0, 0);
+  record.Path = {195.5, 5299926.25, 15.5, 34710287.125};
+  record.QrbIaruKm = 5316;
+  return record;
+}
+
+std::string Write(Format format, const char* fields, const Record& record, int decimals = 1) {
+  FieldSelection selection;
+  std::string error;
+  EXPECT_TRUE(SelectFields(PairFields(), fields, selection, error)) << error;
+  const RecordWriter writer(format, selection.Fields, decimals);
+  std::string out;
+  writer.Begin(out);
+  writer.Write(record, out);
+  return out;
+}
+
+struct Case {
+  Format format;
+  const char* fields;
+  const char* label;
+  const char* error;
+  const char* expected;
+};
+
+// Quoting, escaping, nulls and the shortest round-trip numbers, per format.
+TEST(RecordWriter, WritesEachFormat) {
+  const Case cases[] = {
+      {Format::kCsv, "line,label,status,error,home_lat_deg,gc_dist_m", "", "",
+       "line,label,status,error,home_lat_deg,gc_dist_m\n7,,ok,,46.7292,5299926.25\n"},
+      {Format::kCsv, "label,qrb_iaru_km", "DL1ABC, \"Hans\"", "",
+       "label,qrb_iaru_km\n\"DL1ABC, \"\"Hans\"\"\",5316\n"},
+      {Format::kCsv, "line,status,error,az_deg", "", "remote latitude \"91\" must lie",
+       "line,status,error,az_deg\n7,error,\"remote latitude \"\"91\"\" must lie\",\n"},
+      {Format::kJsonl, "line,label,home_locator,lp_az_deg", "a\"b\\c\td\x01 Zoë", "",
+       "{\"line\":7,\"label\":\"a\\\"b\\\\c\\td\\u0001 Zoë\",\"home_locator\":\"JN56tr\","
+       "\"lp_az_deg\":15.5}\n"},
+      {Format::kJsonl, "label,status,error,chord_m", "bad \xFF\xC3 end", "no",
+       "{\"label\":\"bad \\ufffd\\ufffd end\",\"status\":\"error\",\"error\":\"no\","
+       "\"chord_m\":null}\n"},
+      {Format::kText, "line,az_deg,el_deg,chord_m,gc_az_deg,lp_dist_m,qrb_iaru_km,label", "W1AW x",
+       "",
+       "line 7  az 195.8°  el -23.9°  dist 5147.4 km  gc_az 195.5°  lp_dist 34710.3 km  "
+       "qrb_iaru 5316 km  label W1AW x\n"},
+      {Format::kText, "line,error,az_deg,label", "", "remote position is missing",
+       "line 7  error remote position is missing\n"},
+  };
+  for (const Case& c : cases) {
+    Record record = Example();
+    record.Label = c.label;
+    record.Error = c.error;
+    EXPECT_EQ(Write(c.format, c.fields, record), c.expected) << c.fields;
+  }
+}
+
+// The text format shows exactly the window's fields, "---.-" included; -p
+// adds decimals to the same numbers.
+TEST(RecordWriter, TextMatchesTheWindow) {
+  Record record = Example();
+  const std::string window(AzElDistText(record.Numbers).View());
+  EXPECT_EQ(window, "195.8;-23.9;5147.4;");
+  EXPECT_EQ(Write(Format::kText, "az_deg,el_deg,chord_m", record),
+            "az 195.8°  el -23.9°  dist 5147.4 km\n");
+  EXPECT_EQ(Write(Format::kText, "az_deg,el_deg,chord_m", record, 4),
+            "az 195.8248°  el -23.8903°  dist 5147.3532 km\n");
+
+  record.Numbers = CalcAzElChord(46.7292, 11.625, 0, 46.7292, 11.625, 0);
+  EXPECT_FALSE(record.Numbers.HasAzimuth);
+  EXPECT_EQ(Write(Format::kText, "az_deg,el_deg,chord_m", record),
+            "az ---.-  el 0.0°  dist 0.0 km\n");
+  EXPECT_EQ(Write(Format::kCsv, "az_deg,el_deg,chord_m", record), "az_deg,el_deg,chord_m\n,0,0\n");
+}
+
+// An unknown name is refused and the known ones listed.
+TEST(RecordWriter, UnknownFieldIsRefused) {
+  FieldSelection selection;
+  std::string error;
+  EXPECT_FALSE(SelectFields(PairFields(), "line,azimuth", selection, error));
+  EXPECT_EQ(error.rfind("unknown field \"azimuth\"; the fields are line,label,", 0), 0u) << error;
+  EXPECT_TRUE(SelectFields(PairFields(), "az_deg,lp_dist_m", selection, error));
+  EXPECT_EQ(selection.Needs, kNeedAzElChord | kNeedShortPath | kNeedLongPath);
+}
+
+}  // namespace
+}  // namespace varnolt::cli
