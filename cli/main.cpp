@@ -35,6 +35,12 @@ constexpr char kAbout[] =
     "positive; metres above the ellipsoid, default 0), or a locator such as JN56tr, "
     "optionally followed by ,HEIGHT (the centre of its cell).";
 
+constexpr char kExamples[] =
+    "Examples:\n"
+    "  varnolt-cli pair JN56tr FN30as\n"
+    "  varnolt-cli batch --home JN56tr --iaru --format csv stations.txt\n"
+    "  varnolt-cli locator JN56tr 46.7292,11.625 -n 8";
+
 constexpr char kPairFooter[] =
     "Fields (csv and jsonl, in this order): line, label, status, error, home_lat_deg, "
     "home_lon_deg, home_height_m, home_locator, remote_lat_deg, remote_lon_deg, "
@@ -212,6 +218,7 @@ int main(int argc, char** argv) {
   CLI::App app(kAbout, "varnolt-cli");
   app.set_version_flag("--version", std::string("varnolt-cli ") + VARNOLT_VERSION);
   app.require_subcommand(1);
+  app.footer(kExamples);
   Options options;
 
   CLI::App* pair = app.add_subcommand("pair", "one pair: azimuth, elevation, distance, paths");
