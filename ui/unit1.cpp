@@ -1,5 +1,8 @@
 #include "ui/unit1.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -8,10 +11,11 @@
 #include "locator/locator.h"
 #include "numtext/fixed_text.h"
 #include "numtext/parse_number.h"
+#include "numtext/whole_number.h"
+#include "ui/locator_box.h"
 #include "ui/platform/dispatch.h"
 #include "ui/platform/latin1.h"
 #include "ui/stored_values.h"
-#include "ui_unit1.h"
 
 namespace varnolt {
 
@@ -21,32 +25,57 @@ namespace {
 
 constexpr char kDegreeSign = '\xB0';
 // Longer box texts are cut in the message about them.
-constexpr int kShownTextLength = 40;
+constexpr qsizetype kShownTextLength = 40;
+constexpr double kLatitudeLimit = 90;
 
-/// A box whose text is not a number stopped the calculation.
-class NotANumberError : public std::runtime_error {
+/// A box the calculation cannot use stopped it; the message is UTF-8.
+class RejectedBoxError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-/// Reads `box` into `stored` as a number; returns the parser's error position.
+/// Reads `box` into `stored` as a number, as typing does.
 /// `stored` keeps its value when the number is too large for a double.
-int ReadBox(const TEdit& box, double& stored) {
+void ReadBox(const TEdit& box, double& stored) {
   const ParsedNumber number = ParseNumber(ToSingleByte(box.Text()));
   ValCode = number.ErrorPos;
   stored = StoreDouble(number.Value);
-  return number.ErrorPos;
+}
+
+/// Reads `box` into `stored` for a calculation: blanks after the number are
+/// allowed, and a text without a digit is no number. A box that is not a
+/// number stores what typing stores.
+NumberProblem ReadWholeBox(const TEdit& box, double& stored) {
+  const WholeNumber number = ReadWholeNumber(ToSingleByte(box.Text()));
+  if (number.Problem != NumberProblem::kNone) {
+    ReadBox(box, stored);
+    return number.Problem;
+  }
+  ValCode = 0;
+  stored = StoreDouble(number.Value);
+  return NumberProblem::kNone;
 }
 
 /// A locator box writes its station's latitude and longitude boxes, but only
-/// for a locator that converts: half-typed locators must not wipe them.
+/// for a locator: half-typed locators must not wipe them.
 void EnterLocator(const TEdit& locatorBox, TEdit& latBox, TEdit& lonBox) {
-  const ShortText<255> locator(ToSingleByte(locatorBox.Text()));
-  if (!LocatorToLatLon(locator)) return;
-  LocatorText = FixedText(LocatorLat, 3, 4);
+  const std::optional<StationPosition> position = LocatorBoxPosition(locatorBox.Text());
+  if (!position) return;
+  LocatorText = FixedText(position->Lat, 3, 4);
   latBox.SetText(FromSingleByte(LocatorText.View()));
-  LocatorText = FixedText(LocatorLon, 3, 4);
+  LocatorText = FixedText(position->Lon, 3, 4);
   lonBox.SetText(FromSingleByte(LocatorText.View()));
+}
+
+/// `text` cut after kShownTextLength characters, never inside one.
+QString ShownText(const QString& text) {
+  qsizetype end = 0;
+  for (qsizetype shown = 0; shown < kShownTextLength && end < text.size(); ++shown) {
+    end += text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate()
+               ? 2
+               : 1;
+  }
+  return end == text.size() ? text : text.left(end) + QStringLiteral("...");
 }
 
 QString WithUnit(std::string_view number, std::string_view unit) {
@@ -57,86 +86,75 @@ QString WithUnit(std::string_view number, std::string_view unit) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(parent), layout_(std::make_unique<Ui::TForm1>()) {
-  layout_->setupUi(this);
-  Label1 = layout_->Label1;
-  Label2 = layout_->Label2;
-  Label3 = layout_->Label3;
-  Label4 = layout_->Label4;
-  Label5 = layout_->Label5;
-  Label6 = layout_->Label6;
-  Label8 = layout_->Label8;
-  Label7 = layout_->Label7;
-  Edit1 = layout_->Edit1;
-  Edit2 = layout_->Edit2;
-  Edit3 = layout_->Edit3;
-  Edit4 = layout_->Edit4;
-  Edit5 = layout_->Edit5;
-  Edit6 = layout_->Edit6;
-  Edit7 = layout_->Edit7;
-  Edit8 = layout_->Edit8;
-  GroupBox1 = layout_->GroupBox1;
-  Label9 = layout_->Label9;
-  Label10 = layout_->Label10;
-  Label11 = layout_->Label11;
-  Label12 = layout_->Label12;
-  Label13 = layout_->Label13;
-  Label14 = layout_->Label14;
+TForm1::TForm1(QWidget* parent) : TForm(parent), copyResults_(new QAction(this)) {
+  setupUi(this);
+  boxes_ = {{{Edit1, Label1, BoxKind::kLatitude, &HomeLat, &TForm1::Edit1Change},
+             {Edit2, Label2, BoxKind::kLongitude, &HomeLon, &TForm1::Edit2Change},
+             {Edit3, Label3, BoxKind::kHeight, &HomeHeight, &TForm1::Edit3Change},
+             {Edit4, Label7, BoxKind::kLocator, nullptr, &TForm1::Edit4Change},
+             {Edit5, Label4, BoxKind::kLatitude, &RemoteLat, &TForm1::Edit5Change},
+             {Edit6, Label5, BoxKind::kLongitude, &RemoteLon, &TForm1::Edit6Change},
+             {Edit7, Label6, BoxKind::kHeight, &RemoteHeight, &TForm1::Edit7Change},
+             {Edit8, Label8, BoxKind::kLocator, nullptr, &TForm1::Edit8Change}}};
+  for (const BoxRow& row : boxes_) row.Box->setAccessibleName(BoxName(row));
+
+  copyResults_->setText(tr("Copy results"));
+  copyResults_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  copyResults_->setShortcutContext(Qt::WindowShortcut);
+  GroupBox1->addAction(copyResults_);
+  GroupBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+
   Loaded({368, 111});
-  NameBoxes();
   // Bound last: the texts set while the window was built run no handler.
   BindEvents();
   DoCreate();
 }
 
-TForm1::~TForm1() = default;
-
 void TForm1::BindEvents() {
-  Bind(Edit1, &TEdit::Change, this, &TForm1::Edit1Change);
-  Bind(Edit2, &TEdit::Change, this, &TForm1::Edit2Change);
-  Bind(Edit3, &TEdit::Change, this, &TForm1::Edit3Change);
-  Bind(Edit4, &TEdit::Change, this, &TForm1::Edit4Change);
-  Bind(Edit5, &TEdit::Change, this, &TForm1::Edit5Change);
-  Bind(Edit6, &TEdit::Change, this, &TForm1::Edit6Change);
-  Bind(Edit7, &TEdit::Change, this, &TForm1::Edit7Change);
-  Bind(Edit8, &TEdit::Change, this, &TForm1::Edit8Change);
+  for (const BoxRow& row : boxes_) {
+    Bind(row.Box, &TEdit::Change, this, row.Change);
+    // Return or Enter in any box calculates, so no mouse is needed.
+    Bind(row.Box, &QLineEdit::returnPressed, this, &TForm1::GroupBox1Click);
+  }
   Bind(GroupBox1, &TGroupBox::Click, this, &TForm1::GroupBox1Click);
   Bind(Label7, &TLabel::Click, this, &TForm1::Label7Click);
   Bind(Label8, &TLabel::Click, this, &TForm1::Label8Click);
+  Bind(copyResults_, &QAction::triggered, this, &TForm1::CopyResultsClick);
   Bind(this, &TForm::Create, this, &TForm1::FormCreate);
-  // Return or Enter in any box calculates, so no mouse is needed.
-  for (TEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8}) {
-    Bind(box, &QLineEdit::returnPressed, this, &TForm1::GroupBox1Click);
-  }
 }
 
-QString TForm1::BoxName(const TEdit* box) const {
-  const TLabel* caption = box == Edit1   ? Label1
-                          : box == Edit2 ? Label2
-                          : box == Edit3 ? Label3
-                          : box == Edit4 ? Label7
-                          : box == Edit5 ? Label4
-                          : box == Edit6 ? Label5
-                          : box == Edit7 ? Label6
-                                         : Label8;
-  QString name = caption->Caption();
+QString TForm1::BoxName(const BoxRow& row) {
+  QString name = row.Caption->Caption();
   if (name.endsWith(u':')) name.chop(1);
   return name;
 }
 
-void TForm1::NameBoxes() {
-  for (TEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8}) {
-    box->setAccessibleName(BoxName(box));
-  }
+void TForm1::RejectBox(const BoxRow& row, const QString& complaint) {
+  row.Box->setFocus(Qt::OtherFocusReason);
+  row.Box->selectAll();
+  throw RejectedBoxError(QStringLiteral("%1: \"%2\" %3")
+                             .arg(BoxName(row), ShownText(row.Box->Text()), complaint)
+                             .toStdString());
 }
 
-void TForm1::RejectBox(TEdit* box) const {
-  QString text = box->Text();
-  if (text.size() > kShownTextLength) text = text.left(kShownTextLength) + QStringLiteral("...");
-  box->setFocus(Qt::OtherFocusReason);
-  box->selectAll();
-  throw NotANumberError(
-      ToSingleByte(QStringLiteral("%1: \"%2\" is not a number.").arg(BoxName(box), text)));
+void TForm1::CheckBox(const BoxRow& row) const {
+  if (row.Kind == BoxKind::kLocator) {
+    const QString problem = LocatorBoxProblem(row.Box->Text());
+    if (!problem.isEmpty()) RejectBox(row, tr("is not a locator: %1.").arg(problem));
+    return;
+  }
+  switch (ReadWholeBox(*row.Box, *row.Stored)) {
+    case NumberProblem::kNone:
+      break;
+    case NumberProblem::kNotANumber:
+      RejectBox(row, QStringLiteral("is not a number."));
+    case NumberProblem::kDecimalComma:
+      RejectBox(row, QStringLiteral("is not a number. ") + tr("Use \".\" as the decimal point."));
+  }
+  if (row.Kind == BoxKind::kLatitude &&
+      !(*row.Stored >= -kLatitudeLimit && *row.Stored <= kLatitudeLimit)) {
+    RejectBox(row, tr("is not a latitude (-90 to 90)."));
+  }
 }
 
 void TForm1::Edit1Change(QObject* /*Sender*/) { ReadBox(*Edit1, HomeLat); }
@@ -152,14 +170,7 @@ void TForm1::Edit8Change(QObject* /*Sender*/) { EnterLocator(*Edit8, *Edit5, *Ed
 void TForm1::FormCreate(QObject* /*Sender*/) {}
 
 void TForm1::GroupBox1Click(QObject* /*Sender*/) {
-  const struct {
-    TEdit* Box;
-    double* Stored;
-  } boxes[] = {{Edit1, &HomeLat},   {Edit2, &HomeLon},   {Edit3, &HomeHeight},
-               {Edit5, &RemoteLat}, {Edit6, &RemoteLon}, {Edit7, &RemoteHeight}};
-  for (const auto& box : boxes) {
-    if (ReadBox(*box.Box, *box.Stored) != 0) RejectBox(box.Box);
-  }
+  for (const BoxRow& row : boxes_) CheckBox(row);
 
   // The result is split at its ";"s. Kept at the size the calculation gives
   // it, so a long distance reaches its label whole.
@@ -193,6 +204,11 @@ void TForm1::Label8Click(QObject* /*Sender*/) {
 void TForm1::Label7Click(QObject* /*Sender*/) {
   ReadBox(*Edit1, HomeLat);
   ReadBox(*Edit2, HomeLon);
+}
+
+void TForm1::CopyResultsClick(QObject* /*Sender*/) {
+  QApplication::clipboard()->setText(
+      QStringList{Label12->Caption(), Label13->Caption(), Label14->Caption()}.join(u'\t'));
 }
 
 }  // namespace varnolt

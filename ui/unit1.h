@@ -2,50 +2,25 @@
 // area that calculates azimuth, elevation and distance when clicked.
 #pragma once
 
+#include <QAction>
 #include <QObject>
-#include <memory>
+#include <array>
 
 #include "ui/platform/tedit.h"
 #include "ui/platform/tform.h"
 #include "ui/platform/tgroupbox.h"
 #include "ui/platform/tlabel.h"
-
-namespace Ui {
-class TForm1;
-}
+#include "ui_unit1.h"
 
 namespace varnolt {
 
-class TForm1 : public TForm {
+/// The window's controls (Label1 ... Edit8, GroupBox1 ...) are the public
+/// members of the generated layout class.
+class TForm1 : public TForm, public Ui::TForm1 {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
-
-  TLabel* Label1;
-  TLabel* Label2;
-  TLabel* Label3;
-  TLabel* Label4;
-  TLabel* Label5;
-  TLabel* Label6;
-  TLabel* Label8;
-  TLabel* Label7;
-  TEdit* Edit1;
-  TEdit* Edit2;
-  TEdit* Edit3;
-  TEdit* Edit4;
-  TEdit* Edit5;
-  TEdit* Edit6;
-  TEdit* Edit7;
-  TEdit* Edit8;
-  TGroupBox* GroupBox1;
-  TLabel* Label9;
-  TLabel* Label10;
-  TLabel* Label11;
-  TLabel* Label12;
-  TLabel* Label13;
-  TLabel* Label14;
 
   void Edit1Change(QObject* Sender);
   void Edit2Change(QObject* Sender);
@@ -59,16 +34,37 @@ class TForm1 : public TForm {
   void Edit7Change(QObject* Sender);
   void Label8Click(QObject* Sender);
   void Label7Click(QObject* Sender);
+  /// Puts the three shown results on the clipboard as one line, separated by
+  /// tabs, for a spreadsheet.
+  void CopyResultsClick(QObject* Sender);
 
  private:
-  void BindEvents();
-  void NameBoxes();
-  /// The caption in front of `box`, without its colon.
-  QString BoxName(const TEdit* box) const;
-  /// Stops the calculation at a box whose text is not a number.
-  [[noreturn]] void RejectBox(TEdit* box) const;
+  /// What a box holds.
+  enum class BoxKind { kLatitude, kLongitude, kHeight, kLocator };
 
-  std::unique_ptr<Ui::TForm1> layout_;
+  /// One edit box: its caption, what it holds, the number stored from it
+  /// (none for a locator box) and its change handler.
+  struct BoxRow {
+    TEdit* Box;
+    TLabel* Caption;
+    BoxKind Kind;
+    double* Stored;
+    void (TForm1::*Change)(QObject*);
+  };
+
+  void BindEvents();
+  /// The caption in front of `row`'s box, without its colon.
+  static QString BoxName(const BoxRow& row);
+  /// Reads `row`'s box for a calculation; stops it at a box it cannot use.
+  void CheckBox(const BoxRow& row) const;
+  /// Stops the calculation at `row`'s box with `complaint` about its text.
+  [[noreturn]] static void RejectBox(const BoxRow& row, const QString& complaint);
+
+  /// The eight boxes in tab order.
+  std::array<BoxRow, 8> boxes_;
+  /// "Copy results": in the result area's context menu, and Ctrl+Shift+C
+  /// anywhere in the window.
+  QAction* copyResults_;
 };
 
 /// The program's main window, while it exists.

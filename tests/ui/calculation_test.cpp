@@ -195,32 +195,166 @@ TEST_P(UnreadableBox, StopsTheCalculationWithAMessageAndSelectsTheBox) {
 
 const QString k40 = QStringLiteral("Forty characters and none of them digits");
 
+// Every box the calculation cannot use stops it the same way. Before, "." and
+// "E5" counted as 0, and latitude 180 gave a result.
 INSTANTIATE_TEST_SUITE_P(
     Texts, UnreadableBox,
     ::testing::Values(
         Unreadable{"TrailingLetter", "Edit5", "46.7292x",
                    "Remote Latitude: \"46.7292x\" is not a number."},
-        Unreadable{"DecimalComma", "Edit1", "46,7292",
-                   "Home Latitude: \"46,7292\" is not a number."},
-        Unreadable{"Blanks", "Edit2", " 11.625 ", "Home Longitude: \" 11.625 \" is not a number."},
+        Unreadable{"BlankInside", "Edit2", "11 625", "Home Longitude: \"11 625\" is not a number."},
         Unreadable{"Empty", "Edit3", "", "Home Hight: \"\" is not a number."},
         Unreadable{"DegreeSign", "Edit6", "12\u00B0",
                    "Remote Longitude: \"12\u00B0\" is not a number."},
-        Unreadable{"OutsideLatin1", "Edit6", "1\u20AC",
-                   "Remote Longitude: \"1?\" is not a number."},
         Unreadable{"Forty", "Edit7", k40, "Remote Hight: \"" + k40 + "\" is not a number."},
         Unreadable{"FortyOne", "Edit7", k40 + "x",
-                   "Remote Hight: \"" + k40 + "...\" is not a number."}),
+                   "Remote Hight: \"" + k40 + "...\" is not a number."},
+        Unreadable{"Point", "Edit1", ".", "Home Latitude: \".\" is not a number."},
+        Unreadable{"OnlyAnExponent", "Edit2", "E5", "Home Longitude: \"E5\" is not a number."},
+        Unreadable{"SignedExponent", "Edit6", "-E5", "Remote Longitude: \"-E5\" is not a number."},
+        Unreadable{"Sign", "Edit7", "+", "Remote Hight: \"+\" is not a number."},
+        Unreadable{"DecimalComma", "Edit1", "46,5",
+                   "Home Latitude: \"46,5\" is not a number. Use \".\" as the decimal point."},
+        Unreadable{"DecimalCommaAndExponent", "Edit7", "1,5e3",
+                   "Remote Hight: \"1,5e3\" is not a number. Use \".\" as the decimal point."},
+        Unreadable{"TwoCommas", "Edit3", "1,000,5", "Home Hight: \"1,000,5\" is not a number."},
+        Unreadable{"NorthOfThePole", "Edit1", "91",
+                   "Home Latitude: \"91\" is not a latitude (-90 to 90)."},
+        Unreadable{"HalfTurn", "Edit5", "180",
+                   "Remote Latitude: \"180\" is not a latitude (-90 to 90)."},
+        Unreadable{"SouthOfThePole", "Edit5", "-90.0001",
+                   "Remote Latitude: \"-90.0001\" is not a latitude (-90 to 90)."},
+        Unreadable{"FiveCharacterLocator", "Edit4", "JN56T",
+                   "Home Locator: \"JN56T\" is not a locator: a locator has 2, 4, 6, 8 or 10 "
+                   "characters, not 5."},
+        Unreadable{"WrongLetter", "Edit8", "JN56TY",
+                   "Remote Locator: \"JN56TY\" is not a locator: character 6 \"Y\" must be a "
+                   "letter A to X."},
+        Unreadable{"StartTextShortened", "Edit8", "-----",
+                   "Remote Locator: \"-----\" is not a locator: character 1 \"-\" must be a "
+                   "letter A to R."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CoordinateEntry, TheFirstUnreadableBoxInReadingOrderIsReported) {
-  Type(form_->Edit7, "x");
+struct Usable {
+  const char* name;
+  const char* box;
+  QString text;
+};
+
+class UsableBox : public FormTest, public ::testing::WithParamInterface<Usable> {};
+
+// These stop nothing: a number with blanks, tabs or line breaks after it is
+// read whole, latitudes -90 and 90 and any longitude or height are fine, and
+// a locator box may hold its start text, nothing or a locator.
+TEST_P(UsableBox, TheCalculationGoesOn) {
+  auto* box = form_->findChild<TEdit*>(GetParam().box);
+  ASSERT_NE(box, nullptr);
+  box->SetText(GetParam().text);
+  ClickResultArea();
+  EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
+  EXPECT_NE(Results(), kNoResults);
+  EXPECT_EQ(ValCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UsableBox,
+    ::testing::Values(Usable{"LineBreak", "Edit1", "46.5\n"}, Usable{"Blanks", "Edit2", " 11.625 "},
+                      Usable{"TabAndWindowsLineBreak", "Edit7", "300\t\r\n"},
+                      Usable{"NorthPole", "Edit5", "90"}, Usable{"SouthPole", "Edit1", "-90"},
+                      Usable{"BeyondAMeridian", "Edit6", "371.625"},
+                      Usable{"DeepBelow", "Edit3", "-6378137"},
+                      Usable{"LocatorStart", "Edit4", "------"},
+                      Usable{"LocatorEmpty", "Edit8", ""}, Usable{"LocatorBlank", "Edit8", " \t"},
+                      Usable{"Locator", "Edit8", "JN56tr55aa\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Quoted {
+  const char* name;
+  const char* box;
+  QString text;
+  QString message;
+};
+
+class QuotedText : public FormTest, public ::testing::WithParamInterface<Quoted> {};
+
+// Before, every character outside Latin-1 became "?", and the cut counted
+// UTF-16 units, so it could split a character in two.
+TEST_P(QuotedText, TheMessageQuotesTheBoxAsTyped) {
+  auto* box = form_->findChild<TEdit*>(GetParam().box);
+  ASSERT_NE(box, nullptr);
+  Type(box, GetParam().text);
+  ASSERT_EQ(box->Text(), GetParam().text);
+  ClickResultArea();
+  EXPECT_EQ(messages_, QStringList{GetParam().message});
+}
+
+const QString kSmile = QStringLiteral("\U0001F600");
+const QString k40Smiles = kSmile.repeated(40);
+const QString k39 = QString(39, u'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QuotedText,
+    ::testing::Values(
+        Quoted{"FullWidthDigitsAndEmoji", "Edit1", QStringLiteral("\uFF14\uFF16") + kSmile,
+               QStringLiteral("Home Latitude: \"\uFF14\uFF16") + kSmile + "\" is not a number."},
+        Quoted{"Euro", "Edit6", "1\u20AC", "Remote Longitude: \"1\u20AC\" is not a number."},
+        Quoted{"Cyrillic", "Edit3", QStringLiteral("\u0432\u044B\u0441\u043E\u0442\u0430"),
+               QStringLiteral("Home Hight: \"\u0432\u044B\u0441\u043E\u0442\u0430\" is not a "
+                              "number.")},
+        Quoted{"LocatorLetter", "Edit4", "JN56t\u00FC",
+               "Home Locator: \"JN56t\u00FC\" is not a locator: character 6 \"\u00FC\" must be a "
+               "letter A to X."},
+        Quoted{"FortyEmoji", "Edit7", k40Smiles,
+               "Remote Hight: \"" + k40Smiles + "\" is not a number."},
+        Quoted{"FortyOneEmoji", "Edit7", k40Smiles + kSmile,
+               "Remote Hight: \"" + k40Smiles + "...\" is not a number."},
+        Quoted{"CutAfterAnEmoji", "Edit7", k39 + kSmile + "b",
+               "Remote Hight: \"" + k39 + kSmile + "...\" is not a number."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoordinateEntry, ANumberReadWholeIsStoredAsTheNumber) {
+  Type(form_->Edit5, "");
+  form_->Edit5->SetText("46.5\n");
+  EXPECT_EQ(RemoteLat, 465.0) << "typing stores what ParseNumber reads";
+  ClickResultArea();
+  EXPECT_EQ(RemoteLat, 46.5);
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+// Tab order: Edit1 to Edit8, the locator boxes between the stations.
+TEST_F(CoordinateEntry, TheFirstUnreadableBoxInTabOrderIsReported) {
+  const struct {
+    const char* first;
+    const char* firstText;
+    const char* later;
+    const char* laterText;
+  } cases[] = {{"Edit2", "y", "Edit7", "x"},
+               {"Edit4", "JN5", "Edit5", "x"},
+               {"Edit3", "x", "Edit4", "JN5"},
+               {"Edit7", "x", "Edit8", "JN5"},
+               {"Edit1", "91", "Edit2", "y"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    auto* first = form_->findChild<TEdit*>(c.first);
+    auto* later = form_->findChild<TEdit*>(c.later);
+    later->SetText(c.laterText);
+    first->SetText(c.firstText);
+    messages_.clear();
+    ClickResultArea();
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].startsWith(first->accessibleName())) << messages_[0].toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    for (TEdit* box : {first, later}) {
+      box->SetText(box == form_->Edit4 || box == form_->Edit8 ? "------" : "0");
+    }
+  }
+}
+
+TEST_F(CoordinateEntry, LaterBoxesAreNotReadAfterAnUnreadableOne) {
   Type(form_->Edit2, "y");
   RemoteLat = -1;
   ClickResultArea();
-  EXPECT_EQ(messages_, QStringList{"Home Longitude: \"y\" is not a number."});
-  EXPECT_EQ(QApplication::focusWidget(), form_->Edit2);
-  EXPECT_EQ(RemoteLat, -1) << "later boxes are not read";
+  EXPECT_EQ(RemoteLat, -1);
 }
 
 TEST_F(CoordinateEntry, ReturnOrEnterInAnyBoxCalculates) {

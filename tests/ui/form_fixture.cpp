@@ -49,12 +49,17 @@ void FormTest::Type(TEdit* box, const QString& text) {
     QTest::keyClick(box, Qt::Key_Delete);
     return;
   }
-  for (const QChar c : text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
     if (c.unicode() < 0x80) {
       QTest::keyClick(box, c.toLatin1());
-    } else {  // a key of a keyboard layout that QTest does not know
-      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      continue;
     }
+    // A key of a keyboard layout that QTest does not know; a character
+    // beyond 0xFFFF comes as its two UTF-16 halves in one key event.
+    const qsizetype units = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, units), Qt::NoModifier);
+    i += units - 1;
   }
 }
 

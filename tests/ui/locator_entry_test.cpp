@@ -1,8 +1,11 @@
 // Typing a locator fills its station's latitude and longitude boxes, whose
 // own handlers then store the numbers.
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include "form_fixture.h"
+#include "locator/locator.h"
 #include "ui/stored_values.h"
 
 namespace varnolt {
@@ -34,18 +37,66 @@ TEST_P(HomeLocator, WritesTheHomeBoxesOnlyForALocatorThatConverts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locators, HomeLocator,
-    ::testing::Values(Typed{"JN56TR", "46.7292", "11.6250"}, Typed{"jn56tr", "46.7292", "11.6250"},
-                      Typed{"AA00AA", "-89.9792", "180.0417"},
-                      Typed{"II99XX", "-0.0208", "359.9583"},
-                      Typed{"FN20XR", "40.7292", "285.9583"},  // west shown from 180 to 360
-                      Typed{"RR99XX", "89.9792", "179.9583"},
-                      Typed{"FN20XRX", "40.7292", "285.9583"},  // the seventh key changes nothing
-                      // These convert nothing, so the boxes keep what was typed into them.
-                      Typed{"56JNTR", "1", "2"}, Typed{"------", "1", "2"}, Typed{"", "1", "2"},
-                      Typed{"JN56T", "1", "2"}, Typed{"JN56T\u00FC", "1", "2"}),
+    ::testing::Values(
+        Typed{"JN56TR", "46.7292", "11.6250"}, Typed{"jn56tr", "46.7292", "11.6250"},
+        Typed{"AA00AA", "-89.9792", "180.0417"}, Typed{"II99XX", "-0.0208", "359.9583"},
+        Typed{"FN20XR", "40.7292", "285.9583"},  // west shown from 180 to 360
+        Typed{"RR99XX", "89.9792", "179.9583"},
+        Typed{"FN20XRX", "40.7292", "285.9583"},  // the seventh key changes nothing
+        // Every length converts, to the centre of its cell.
+        Typed{"JN", "45.0000", "10.0000"}, Typed{"AA", "-85.0000", "190.0000"},
+        Typed{"JN56", "46.5000", "11.0000"}, Typed{"JN56tr55", "46.7313", "11.6292"},
+        Typed{"jn56TR55AA", "46.7293", "11.6252"}, Typed{"II99xx55", "-0.0188", "359.9625"},
+        // The fifth key changes nothing: the boxes keep "JN56".
+        Typed{"JN56T", "46.5000", "11.0000"}, Typed{"JN56T\u00FC", "46.5000", "11.0000"},
+        // These convert nothing, so the boxes keep what was typed into them.
+        Typed{"56JNTR", "1", "2"}, Typed{"------", "1", "2"}, Typed{"", "1", "2"},
+        Typed{"JS56TR", "1", "2"}),
     [](const auto& info) {
       return info.param.locator[0] == '\0' ? std::string("empty") : TestName(info.param.locator);
     });
+
+struct Pasted {
+  const char* name;
+  QString text;
+  const char* lat;
+  const char* lon;
+  bool sixCharacters;  // converted by LocatorToLatLon, which sets LocatorLat and LocatorLon
+};
+
+class PastedLocator : public FormTest, public ::testing::WithParamInterface<Pasted> {};
+
+// Blanks, tabs and line breaks around a locator are ignored, and six
+// characters still go through the conversion the window always used.
+TEST_P(PastedLocator, ConvertsWithBlanksAroundIt) {
+  const Pasted& c = GetParam();
+  Type(form_->Edit1, "1");
+  Type(form_->Edit2, "2");
+  LocatorLat = LocatorLon = -1;
+  QApplication::clipboard()->setText(c.text);
+  form_->Edit4->setFocus();
+  form_->Edit4->selectAll();
+  QTest::keyClick(form_->Edit4, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(form_->Edit4->Text(), c.text);
+  EXPECT_EQ(form_->Edit1->Text(), c.lat);
+  EXPECT_EQ(form_->Edit2->Text(), c.lon);
+  if (c.sixCharacters) {
+    EXPECT_EQ(LocatorLat, 46.729166666666664);
+    EXPECT_EQ(LocatorLon, 11.625);
+  } else {
+    EXPECT_EQ(LocatorLat, -1);
+    EXPECT_EQ(LocatorLon, -1);
+  }
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PastedLocator,
+    ::testing::Values(Pasted{"LineBreak", "JN56TR\n", "46.7292", "11.6250", true},
+                      Pasted{"BlanksAndTab", "  jn56tr\t", "46.7292", "11.6250", true},
+                      Pasted{"WindowsLineBreak", "JN56tr55\r\n", "46.7313", "11.6292", false},
+                      Pasted{"BlankInside", "JN56 TR", "1", "2", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocatorEntry, RemoteLocatorFillsTheRemoteBoxesThroughTheirHandlers) {
   Type(form_->Edit8, "FN20XR");
@@ -72,12 +123,12 @@ TEST_F(LocatorEntry, StartingToTypeALocatorKeepsTheStationsBoxes) {
   EXPECT_EQ(form_->Edit6->Text(), "0.0");
 
   Type(form_->Edit1, "12.5");
-  Type(form_->Edit4, "JN56T");
+  Type(form_->Edit4, "JS56TR");
   EXPECT_EQ(form_->Edit1->Text(), "12.5") << "a hand-typed latitude stays";
 }
 
 TEST_F(LocatorEntry, BoxesThatAlreadyShowTheTextRunNoHandler) {
-  Type(form_->Edit4, "JN56TR");
+  form_->Edit4->SetText("JN56TR");
   EXPECT_EQ(HomeLat, 0.0);
   EXPECT_EQ(HomeLon, 0.0);
   EXPECT_EQ(LocatorText, std::string_view("11.6250"));

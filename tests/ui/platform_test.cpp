@@ -19,7 +19,7 @@
 namespace varnolt {
 namespace {
 
-TEST(ErrorMessageText, AddsAPeriodWhenTheLastCharacterSortsAfterIt) {
+TEST(ErrorMessageText, ReadsUtf8AndAddsAPeriodWhenTheLastCharacterSortsAfterIt) {
   const struct {
     const char* message;
     QString shown;
@@ -27,10 +27,11 @@ TEST(ErrorMessageText, AddsAPeriodWhenTheLastCharacterSortsAfterIt) {
       {"Floating point overflow", "Floating point overflow."},
       {"Done.", "Done."},
       {"", ""},
-      {"Why?", "Why?."},         // "?" sorts after "."
-      {"Stop!", "Stop!"},        // "!" sorts before "."
-      {"Over (1)", "Over (1)"},  // ")" too
-      {"45\xB0", "45\u00B0."},   // bytes above 0x7F sort after "."
+      {"Why?", "Why?."},            // "?" sorts after "."
+      {"Stop!", "Stop!"},           // "!" sorts before "."
+      {"Over (1)", "Over (1)"},     // ")" too
+      {"45\xC2\xB0", "45\u00B0."},  // UTF-8: bytes above 0x7F sort after "."
+      {"\xEF\xBC\x94\xF0\x9F\x98\x80", "\uFF14\U0001F600."},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorMessageText(c.message), c.shown) << c.message;
 }

@@ -20,7 +20,9 @@
 #include "form_fixture.h"
 #include "fpenv/floating_point_error.h"
 #include "geodesy/geodesy.h"
+#include "locator/maidenhead.h"
 #include "numtext/parse_number.h"
+#include "numtext/whole_number.h"
 #include "ui/platform/latin1.h"
 #include "ui/platform/tapplication.h"
 #include "ui/stored_values.h"
@@ -52,6 +54,27 @@ Reading Read(const QString& text) {
   }
 }
 
+/// What a calculation reads from a coordinate box: the number whole, or the
+/// problem that stops it (and then what typing reads is stored).
+struct WholeReading {
+  bool overflow = false;
+  double value = 0;
+  NumberProblem problem = NumberProblem::kNone;
+};
+
+WholeReading ReadWhole(const QString& text) {
+  try {
+    const WholeNumber number = ReadWholeNumber(ToSingleByte(text));
+    if (number.Problem == NumberProblem::kNone) {
+      return {false, StoreDouble(number.Value), NumberProblem::kNone};
+    }
+  } catch (const FloatingPointError&) {
+    return {true, 0, NumberProblem::kNone};
+  }
+  const Reading typed = Read(text);
+  return {typed.overflow, typed.value, ReadWholeNumber(ToSingleByte(text)).Problem};
+}
+
 bool SameDouble(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
@@ -79,19 +102,20 @@ std::string MalformedResult(int label, const QString& caption) {
   return inRange ? "" : "out of range";
 }
 
-/// A message expected from one event: exact, or for a box that is not a
-/// number only its frame (the text in it is quoted as typed, cut and mapped).
+/// A message expected from one event: exact, or for a box the calculation
+/// cannot use only its frame, the box's name and the complaint after its
+/// quoted text (which is quoted as typed and cut).
 struct Expected {
   QString text;
-  bool framed = false;
+  QString complaint = QString();  // empty: `text` is the whole message
 
   bool Matches(const QString& seen) const {
-    if (!framed) return seen == text;
-    return seen.startsWith(text + QStringLiteral(": \"")) &&
-           seen.endsWith(QStringLiteral("\" is not a number."));
+    if (complaint.isEmpty()) return seen == text;
+    return seen.startsWith(text + QStringLiteral(": \"")) && seen.endsWith(u'"' + complaint);
   }
   std::string Describe() const {
-    return framed ? text.toStdString() + ": \"...\" is not a number." : text.toStdString();
+    return complaint.isEmpty() ? text.toStdString()
+                               : text.toStdString() + ": \"...\"" + complaint.toStdString();
   }
 };
 
@@ -205,12 +229,17 @@ class WindowSoak : public FormTest {
       for (int i = 0; i < length; ++i) text += kKeys[Pick(kKeys.size())];
       return text;
     }
+    // Pairs: field, square, subsquare, extended square, fifth pair.
+    static constexpr std::array<std::pair<char16_t, int>, 5> kPairs = {
+        {{u'A', 18}, {u'0', 10}, {u'A', 24}, {u'0', 10}, {u'A', 24}}};
+    static constexpr std::array<int, 7> kPairCounts = {1, 2, 3, 3, 3, 4, 5};
     QString locator;
-    locator += QChar(u'A' + Pick(18));
-    locator += QChar(u'A' + Pick(18));
-    locator += Digits(2);
-    locator += QChar(u'A' + Pick(24));
-    locator += QChar(u'A' + Pick(24));
+    const int pairs = PickOf(kPairCounts);
+    for (int i = 0; i < pairs; ++i) {
+      const auto [first, count] = kPairs[static_cast<std::size_t>(i)];
+      locator += QChar(first + Pick(static_cast<std::uint32_t>(count)));
+      locator += QChar(first + Pick(static_cast<std::uint32_t>(count)));
+    }
     if (Chance(40)) locator = locator.toLower();
     if (Chance(10)) locator += QChar(u'A' + Pick(26));
     return locator;
@@ -225,8 +254,8 @@ class WindowSoak : public FormTest {
         return QStringLiteral("1") + QString(310 + Pick(20), u'0');
       case 2:  // beyond the wide format while parsing
         return QString(5000, u'9');
-      case 3:
-        return Locator();
+      case 3:  // as copied from a log, maybe with its line break
+        return Locator() + (Chance(30) ? QStringLiteral("\n") : QString());
       default:
         return WellFormedNumber();
     }
@@ -243,23 +272,52 @@ class WindowSoak : public FormTest {
     return box;
   }
 
+  /// Whether the calculation may go on past a locator box.
+  bool ExpectLocatorBox(const TEdit* box) {
+    const QString text = box->Text().trimmed();
+    if (text.isEmpty() || text == QStringLiteral("------")) return true;
+    const LocatorReading reading = ReadLocator(box->Text().toStdString());
+    if (reading.Ok) return true;
+    expected_.push_back({box->accessibleName(),
+                         QStringLiteral(" is not a locator: ") +
+                             QString::fromStdString(std::string(reading.Error.View())) + u'.'});
+    ++counts_.notALocator;
+    return false;
+  }
+
   /// What a calculation on the boxes as they are now must do: its one message,
-  /// or the captions it shows.
+  /// or the captions it shows. Boxes it reads store their numbers.
   void ExpectCalculation() {
     std::array<double, 6> values{};
     for (std::size_t i = 0; i < coordinates_.size(); ++i) {
-      const Reading reading = Read(coordinates_[i].box->Text());
+      Coordinate& c = coordinates_[i];
+      // The locator boxes come after each station's height in tab order.
+      if (c.box == form_->Edit5 && !ExpectLocatorBox(form_->Edit4)) return;
+      const WholeReading reading = ReadWhole(c.box->Text());
       if (reading.overflow) {
         expected_.push_back({kOverflow});
         return;
       }
-      if (reading.errorPos != 0) {
-        expected_.push_back({coordinates_[i].box->accessibleName(), true});
+      c.expected = reading.value;
+      if (reading.problem != NumberProblem::kNone) {
+        expected_.push_back(
+            {c.box->accessibleName(),
+             reading.problem == NumberProblem::kDecimalComma
+                 ? QStringLiteral(" is not a number. Use \".\" as the decimal point.")
+                 : QStringLiteral(" is not a number.")});
         ++counts_.notANumber;
+        return;
+      }
+      if ((c.box == form_->Edit1 || c.box == form_->Edit5) &&
+          !(reading.value >= -90 && reading.value <= 90)) {
+        expected_.push_back(
+            {c.box->accessibleName(), QStringLiteral(" is not a latitude (-90 to 90).")});
+        ++counts_.notALatitude;
         return;
       }
       values[i] = reading.value;
     }
+    if (!ExpectLocatorBox(form_->Edit8)) return;
     try {
       const ResultText result =
           CalcAzElDist(values[0], values[1], values[2], values[3], values[4], values[5]);
@@ -271,9 +329,19 @@ class WindowSoak : public FormTest {
     }
   }
 
-  /// A locator caption re-reads its station's latitude, then longitude box.
+  /// A locator caption re-reads its station's latitude, then longitude box,
+  /// as typing reads them.
   void ExpectRereading(TEdit* lat, TEdit* lon) {
-    if (Read(lat->Text()).overflow || Read(lon->Text()).overflow) expected_.push_back({kOverflow});
+    for (TEdit* box : {lat, lon}) {
+      const Reading reading = Read(box->Text());
+      if (reading.overflow) {
+        expected_.push_back({kOverflow});
+        return;
+      }
+      for (Coordinate& c : coordinates_) {
+        if (c.box == box) c.expected = reading.value;
+      }
+    }
   }
 
   /// A click at `pos` in the window, with what the control there does.
@@ -436,11 +504,14 @@ class WindowSoak : public FormTest {
     }
 
     for (const Coordinate& c : coordinates_) {
-      const Reading reading = Read(c.box->Text());
-      if (!reading.overflow) {
-        EXPECT_TRUE(SameDouble(*c.stored, reading.value))
+      // Typing and the calculation differ only on blanks after a number.
+      const Reading typed = Read(c.box->Text());
+      const WholeReading whole = ReadWhole(c.box->Text());
+      if (!typed.overflow && !whole.overflow) {
+        EXPECT_TRUE(SameDouble(*c.stored, typed.value) || SameDouble(*c.stored, whole.value))
             << c.box->objectName().toStdString() << " shows " << Shown(c.box->Text())
-            << " and stores " << *c.stored << ", not " << reading.value << Report();
+            << " and stores " << *c.stored << ", not " << typed.value << " or " << whole.value
+            << Report();
       }
       EXPECT_TRUE(SameDouble(*c.stored, c.expected))
           << c.box->objectName().toStdString() << " shows " << Shown(c.box->Text())
@@ -474,6 +545,8 @@ class WindowSoak : public FormTest {
     int shown = 0;
     int overflows = 0;
     int notANumber = 0;
+    int notALocator = 0;
+    int notALatitude = 0;
     int faults = 0;
     int locatorsEntered = 0;
   } counts_;
@@ -500,6 +573,8 @@ TEST_F(WindowSoak, StaysConsistentThroughThousandsOfRandomEvents) {
   // Each kind of outcome happened, so none of the checks was vacuous.
   EXPECT_GT(counts_.shown, 0);
   EXPECT_GT(counts_.notANumber, 0);
+  EXPECT_GT(counts_.notALocator, 0);
+  EXPECT_GT(counts_.notALatitude, 0);
   EXPECT_GT(counts_.faults, 0);
   EXPECT_GT(counts_.overflows, 0);
   EXPECT_GT(counts_.locatorsEntered, 0);

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "fpenv/fp_settings.h"
-#include "ui/platform/latin1.h"
 #include "ui/platform/tapplication.h"
 
 namespace varnolt {
@@ -51,7 +50,7 @@ void ShowErrorBox(const QString& caption, const QString& message) {
 }
 
 QString ErrorMessageText(std::string_view message) {
-  QString text = FromSingleByte(message);
+  QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') text += u'.';
   return text;
 }

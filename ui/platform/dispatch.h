@@ -20,7 +20,8 @@ ErrorDisplay SetErrorDisplay(ErrorDisplay display);
 /// The message box with an error icon and one OK button.
 void ShowErrorBox(const QString& caption, const QString& message);
 
-/// `message` as shown: a "." is added when its last character sorts after ".".
+/// `message` (UTF-8) as shown: a "." is added when its last byte sorts after
+/// ".", so after any character outside ASCII too.
 QString ErrorMessageText(std::string_view message);
 
 /// Runs one handler. A handler that runs nested inside another's text
