@@ -1,8 +1,10 @@
 #include "ui/platform/tform.h"
 
 #include <QFontDatabase>
+#include <QScreen>
 
 #include "ui/platform/hints.h"
+#include "ui/platform/placement.h"
 #include "ui/platform/tlabel.h"
 
 namespace varnolt {
@@ -29,5 +31,18 @@ void TForm::Loaded(const QPoint& position) {
 }
 
 void TForm::DoCreate() { emit Create(); }
+
+void TForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  const QScreen* shownOn = screen();
+  if (shownOn == nullptr) return;
+  // Only a move that is needed: a frame Qt learns of during the show must not
+  // shift a window that fits.
+  const QRect frame = frameGeometry();
+  const QPoint visible = KeepWithin(frame, shownOn->availableGeometry());
+  if (visible != frame.topLeft()) move(visible);
+}
 
 }  // namespace varnolt

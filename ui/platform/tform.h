@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QShowEvent>
 #include <QWidget>
 
 namespace varnolt {
@@ -29,6 +30,14 @@ class TForm : public QWidget {
   /// captions, hint timings and the window's screen position.
   void Loaded(const QPoint& position);
   void DoCreate();
+  /// The first show moves the window just enough to be wholly on its
+  /// screen: at display scales of 1.5 and 2 the stored position can leave it
+  /// half off a small one. Frame margins a window manager adds only after
+  /// mapping are not counted.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool placed_ = false;
 };
 
 }  // namespace varnolt
