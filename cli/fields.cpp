@@ -1,5 +1,7 @@
 #include "cli/fields.h"
 
+#include <optional>
+
 namespace varnolt::cli {
 namespace {
 
@@ -9,6 +11,15 @@ constexpr FieldValue Number(double value) { return {FieldValue::Kind::kNumber, 0
 constexpr FieldValue Text(std::string_view value) { return {FieldValue::Kind::kText, 0, 0, value}; }
 constexpr FieldValue TextOrNull(std::string_view value) {
   return value.empty() ? Null() : Text(value);
+}
+constexpr FieldValue Bool(bool value) { return {FieldValue::Kind::kBool, value ? 1 : 0, 0, {}}; }
+template <typename T>
+constexpr FieldValue NumberOrNull(const std::optional<T>& value) {
+  return value ? Number(*value) : Null();
+}
+// Null for a body: it has no locator, and no path along the surface leads to it.
+constexpr FieldValue OnEarth(const Record& r, FieldValue value) {
+  return r.RemoteBody ? Null() : value;
 }
 
 using enum TextForm;
@@ -40,7 +51,7 @@ constexpr Field kPairFields[] = {
     {"remote_height_m", "remote_height", kMetres, kNeedNothing, false,
      [](const Record& r) { return Number(r.Remote.Height); }},
     {"remote_locator", "remote", kPlain, kNeedRemoteLocator, false,
-     [](const Record& r) { return Text(r.RemoteLocator.View()); }},
+     [](const Record& r) { return OnEarth(r, Text(r.RemoteLocator.View())); }},
     {"az_deg", "az", kWindowAzimuth, kNeedAzElChord, false,
      [](const Record& r) { return r.Numbers.HasAzimuth ? Number(r.Numbers.AzimuthDeg) : Null(); }},
     {"el_deg", "el", kWindowElevation, kNeedAzElChord, false,
@@ -48,15 +59,17 @@ constexpr Field kPairFields[] = {
     {"chord_m", "dist", kWindowDistance, kNeedAzElChord, false,
      [](const Record& r) { return Number(r.Numbers.ChordM); }},
     {"gc_az_deg", "gc_az", kAngle, kSurface, false,
-     [](const Record& r) { return Number(r.Path.GcAzDeg); }},
+     [](const Record& r) { return OnEarth(r, Number(r.Path.GcAzDeg)); }},
     {"gc_dist_m", "gc_dist", kKm, kSurface, false,
-     [](const Record& r) { return Number(r.Path.GcDistM); }},
+     [](const Record& r) { return OnEarth(r, Number(r.Path.GcDistM)); }},
     {"lp_az_deg", "lp_az", kAngle, kSurface, false,
-     [](const Record& r) { return Number(r.Path.LpAzDeg); }},
+     [](const Record& r) { return OnEarth(r, Number(r.Path.LpAzDeg)); }},
     {"lp_dist_m", "lp_dist", kKm, kLong, false,
-     [](const Record& r) { return Number(r.Path.LpDistM); }},
+     [](const Record& r) { return OnEarth(r, Number(r.Path.LpDistM)); }},
     {"qrb_iaru_km", "qrb_iaru", kWholeKm, kIaru, false,
-     [](const Record& r) { return Integer(r.QrbIaruKm); }},
+     [](const Record& r) { return OnEarth(r, Integer(r.QrbIaruKm)); }},
+    {"topo_az_deg", "topo_az", kAngle, kNeedTopoAz, false,
+     [](const Record& r) { return Number(r.TopoAzDeg); }},
 };
 
 constexpr Field kLocatorFields[] = {
@@ -77,6 +90,52 @@ constexpr Field kLocatorFields[] = {
      [](const Record& r) { return Number(r.Cell.LonSizeDeg); }},
 };
 
+constexpr unsigned kDxFreq = kNeedDx | kNeedFreq;
+
+constexpr Field kTrackFields[] = {
+    {"time", "time", kPlain, kNeedNothing, false,
+     [](const Record& r) { return Text(r.Time.View()); }},
+    {"home_az_deg", "home_az", kAngle, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Track.Home.AzimuthDeg); }},
+    {"home_el_deg", "home_el", kAngle, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Track.Home.ElevationDeg); }},
+    {"home_dist_m", "home_dist", kKm, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Track.Home.DistanceM); }},
+    {"home_range_rate_m_s", "home_range_rate", kMetresPerSecond, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Track.Home.RangeRateMS); }},
+    {"echo_delay_s", "echo_delay", kSeconds, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Track.EchoDelayS); }},
+    {"path_loss_db", "path_loss", kDecibels, kNeedNothing, false,
+     [](const Record& r) { return NumberOrNull(r.Track.PathLossDb); }},
+    {"dx_az_deg", "dx_az", kAngle, kNeedDx, false,
+     [](const Record& r) { return r.Track.Dx ? Number(r.Track.Dx->AzimuthDeg) : Null(); }},
+    {"dx_el_deg", "dx_el", kAngle, kNeedDx, false,
+     [](const Record& r) { return r.Track.Dx ? Number(r.Track.Dx->ElevationDeg) : Null(); }},
+    {"dx_dist_m", "dx_dist", kKm, kNeedDx, false,
+     [](const Record& r) { return r.Track.Dx ? Number(r.Track.Dx->DistanceM) : Null(); }},
+    {"dx_range_rate_m_s", "dx_range_rate", kMetresPerSecond, kNeedDx, false,
+     [](const Record& r) { return r.Track.Dx ? Number(r.Track.Dx->RangeRateMS) : Null(); }},
+    {"common", "common", kPlain, kNeedDx, false,
+     [](const Record& r) { return r.Track.Common ? Bool(*r.Track.Common) : Null(); }},
+    {"home_doppler_hz", "home_doppler", kHertz, kNeedFreq, false,
+     [](const Record& r) { return NumberOrNull(r.Track.HomeDopplerHz); }},
+    {"self_doppler_hz", "self_doppler", kHertz, kNeedFreq, false,
+     [](const Record& r) { return NumberOrNull(r.Track.SelfDopplerHz); }},
+    {"dx_doppler_hz", "dx_doppler", kHertz, kDxFreq, false,
+     [](const Record& r) { return NumberOrNull(r.Track.DxDopplerHz); }},
+};
+
+constexpr Field kWindowFields[] = {
+    {"start", "start", kPlain, kNeedNothing, false,
+     [](const Record& r) { return Text(r.WindowStart.View()); }},
+    {"end", "end", kPlain, kNeedNothing, false,
+     [](const Record& r) { return Text(r.WindowEnd.View()); }},
+    {"duration_s", "duration", kWholeSeconds, kNeedNothing, false,
+     [](const Record& r) { return Integer(r.Window.DurationS); }},
+    {"max_el_deg", "max_el", kAngle, kNeedNothing, false,
+     [](const Record& r) { return Number(r.Window.MaxElevationDeg); }},
+};
+
 // The names of `table`'s fields, leaving out those that need any of `without`.
 std::string JoinNames(std::span<const Field> table, unsigned without = kNeedNothing) {
   std::string names;
@@ -93,6 +152,10 @@ std::string JoinNames(std::span<const Field> table, unsigned without = kNeedNoth
 std::span<const Field> PairFields() { return kPairFields; }
 
 std::span<const Field> LocatorFields() { return kLocatorFields; }
+
+std::span<const Field> TrackFields() { return kTrackFields; }
+
+std::span<const Field> WindowFields() { return kWindowFields; }
 
 bool SelectFields(std::span<const Field> table, std::string_view names, FieldSelection& selection,
                   std::string& error) {
@@ -119,12 +182,13 @@ bool SelectFields(std::span<const Field> table, std::string_view names, FieldSel
 }
 
 std::string DefaultPairFieldNames(bool text, bool iaru) {
-  std::string names = text ? "line,error,home_locator,remote_locator,az_deg,el_deg,chord_m,"
-                             "gc_az_deg,gc_dist_m,lp_az_deg,lp_dist_m"
-                           : JoinNames(kPairFields, kNeedIaru);
+  if (!text) return JoinNames(kPairFields, iaru ? kNeedNothing : kNeedIaru);
+  std::string names =
+      "line,error,home_locator,remote_locator,az_deg,el_deg,chord_m,gc_az_deg,gc_dist_m,"
+      "lp_az_deg,lp_dist_m";
   if (iaru) names += ",qrb_iaru_km";
-  // Last in text: it may hold blanks.
-  if (text) names += ",label";
+  // Label last: it may hold blanks.
+  names += ",topo_az_deg,label";
   return names;
 }
 
@@ -132,5 +196,11 @@ std::string DefaultLocatorFieldNames(bool text) {
   return text ? "line,error,locator,lat_deg,lon_deg,lat_size_deg,lon_size_deg"
               : JoinNames(kLocatorFields);
 }
+
+std::string DefaultTrackFieldNames(bool dx, bool freq) {
+  return JoinNames(kTrackFields, (dx ? kNeedNothing : kNeedDx) | (freq ? kNeedNothing : kNeedFreq));
+}
+
+std::string DefaultWindowFieldNames() { return JoinNames(kWindowFields); }
 
 }  // namespace varnolt::cli

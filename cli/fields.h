@@ -20,12 +20,15 @@ enum Need : unsigned {
   kNeedHomeLocator = 1u << 3,    ///< home's 6-character locator
   kNeedRemoteLocator = 1u << 4,  ///< the remote's
   kNeedIaru = 1u << 5,           ///< both locators' IARU distance
+  kNeedTopoAz = 1u << 6,         ///< the azimuth about home's ellipsoid normal
+  kNeedDx = 1u << 7,             ///< track: a DX station; in the defaults only with one
+  kNeedFreq = 1u << 8,           ///< track: a frequency; in the defaults only with one
 };
 
-/// One value of a record: null, an integer, a number or a text.
+/// One value of a record: null, an integer, a truth value, a number or a text.
 struct FieldValue {
-  enum class Kind { kNull, kInteger, kNumber, kText } Kind;
-  long long Integer;
+  enum class Kind { kNull, kInteger, kBool, kNumber, kText } Kind;
+  long long Integer;  ///< also a truth value's: 0 or 1
   double Number;
   std::string_view Text;
 };
@@ -42,6 +45,11 @@ enum class TextForm {
   kDegrees,          ///< degrees as csv writes them, with "°"
   kMetres,           ///< metres as csv writes them, with " m"
   kWholeKm,          ///< an integer with " km"
+  kSeconds,          ///< seconds with at least 3 decimals and " s"
+  kWholeSeconds,     ///< an integer with " s"
+  kMetresPerSecond,  ///< with the chosen decimals and " m/s"
+  kDecibels,         ///< with the chosen decimals and " dB"
+  kHertz,            ///< with the chosen decimals and " Hz"
 };
 
 /// A row of a field table.
@@ -60,6 +68,12 @@ std::span<const Field> PairFields();
 /// The fields of `locator`, in their default order.
 std::span<const Field> LocatorFields();
 
+/// The fields of `track`'s steps, in their default order.
+std::span<const Field> TrackFields();
+
+/// The fields of `track --windows`, in their default order.
+std::span<const Field> WindowFields();
+
 /// The chosen fields, in order, and what they need.
 struct FieldSelection {
   std::vector<const Field*> Fields;
@@ -75,5 +89,8 @@ bool SelectFields(std::span<const Field> table, std::string_view names, FieldSel
 /// `text` for the text format, `iaru` with --iaru.
 std::string DefaultPairFieldNames(bool text, bool iaru);
 std::string DefaultLocatorFieldNames(bool text);
+/// `dx` with a DX station, `freq` with a frequency.
+std::string DefaultTrackFieldNames(bool dx, bool freq);
+std::string DefaultWindowFieldNames();
 
 }  // namespace varnolt::cli

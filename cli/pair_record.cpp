@@ -5,8 +5,11 @@
 #include "cli/fields.h"
 #include "cli/iaru_distance.h"
 #include "cli/position.h"
+#include "ephemeris/body_look.h"
+#include "ephemeris/ephemeris_error.h"
 #include "fpenv/floating_point_error.h"
 #include "geodesy/az_el_chord.h"
+#include "geodesy/topocentric.h"
 #include "locator/maidenhead.h"
 
 namespace varnolt::cli {
@@ -14,15 +17,35 @@ namespace {
 
 constexpr int kRecordLocatorLength = 6;
 
-bool ReadInto(std::string_view word, std::string_view field, TGeoPosition& position,
-              Record& record) {
-  PositionReading reading = ReadPosition(word, field);
+bool TakeReading(PositionReading reading, TGeoPosition& position, Record& record) {
   if (!reading.Ok) {
     record.Error = std::move(reading.Error);
     return false;
   }
   position = reading.Position;
   return true;
+}
+
+bool ReadInto(std::string_view word, std::string_view field, TGeoPosition& position,
+              Record& record) {
+  return TakeReading(ReadPosition(word, field), position, record);
+}
+
+// The remote's sub-point and the body seen from home; false, with the
+// message in the record, outside the years the bodies are computed for.
+bool PlaceBody(Body body, const BodiesAt& bodies, Record& record, BodyLook& look) {
+  try {
+    const BodyState state = bodies.Get(body);
+    record.Remote = SubPoint(state);
+    look = LookAtBody(state, record.Home);
+    return true;
+  } catch (const EphemerisError& error) {
+    record.Error = "remote \"";
+    record.Error += BodyName(body);
+    record.Error += "\": ";
+    record.Error += error.what();
+    return false;
+  }
 }
 
 // Positions in range always have a locator.
@@ -41,14 +64,24 @@ void ComputePair(const BatchLine& line, const PairSettings& settings, Record& re
   }
   if (settings.Home != nullptr) {
     record.Home = *settings.Home;
-  } else if (!ReadInto(line.Home, "home", record.Home, record)) {
+  } else if (!TakeReading(ReadStation(line.Home, "home", "home"), record.Home, record)) {
     return;
   }
-  if (!ReadInto(line.Remote, "remote", record.Remote, record)) return;
+  record.RemoteBody = BodyFromName(line.Remote);
+  BodyLook look{};
+  if (record.RemoteBody) {
+    if (!PlaceBody(*record.RemoteBody, *settings.Bodies, record, look)) return;
+  } else if (!ReadInto(line.Remote, "remote", record.Remote, record)) {
+    return;
+  }
 
   const TGeoPosition& home = record.Home;
   const TGeoPosition& remote = record.Remote;
-  const unsigned needs = settings.Needs;
+  // A body has no locator and no path along the surface.
+  const unsigned needs =
+      record.RemoteBody
+          ? settings.Needs & ~(kNeedShortPath | kNeedLongPath | kNeedRemoteLocator | kNeedIaru)
+          : settings.Needs;
   if (needs & kNeedAzElChord) {
     try {
       record.Numbers =
@@ -62,6 +95,9 @@ void ComputePair(const BatchLine& line, const PairSettings& settings, Record& re
   if (needs & kNeedShortPath) {
     record.Path =
         FindSurfacePath(home.Lat, home.Lon, remote.Lat, remote.Lon, needs & kNeedLongPath);
+  }
+  if (needs & kNeedTopoAz) {
+    record.TopoAzDeg = record.RemoteBody ? look.AzimuthDeg : TopocentricAzimuth(home, remote);
   }
   if (needs & kNeedHomeLocator) record.HomeLocator = LocatorOf(home);
   if (needs & kNeedRemoteLocator) record.RemoteLocator = LocatorOf(remote);

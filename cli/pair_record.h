@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/batch_line.h"
+#include "cli/bodies_at.h"
 #include "cli/record.h"
 #include "geodesy/geodesy.h"
 
@@ -13,10 +14,13 @@ namespace varnolt::cli {
 struct PairSettings {
   const TGeoPosition* Home;  ///< the position given for all lines, or nullptr
   unsigned Needs;            ///< Need bits: only these are computed
+  const BodiesAt* Bodies;    ///< where "moon" and "sun" stand as remotes
 };
 
 /// Fills `record` (all but Line) from a line that has a record: reads both
-/// positions and computes what `settings.Needs` asks for. A problem leaves
+/// positions and computes what `settings.Needs` asks for. A remote "moon" or
+/// "sun" (any case) stands at its sub-point, and has no locator, surface path
+/// or IARU distance; its topocentric azimuth is the body's. A problem leaves
 /// its message in record.Error. Never throws.
 void ComputePair(const BatchLine& line, const PairSettings& settings, Record& record);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "ephemeris/body_position.h"
 #include "fpenv/floating_point_error.h"
 #include "locator/maidenhead.h"
 #include "numtext/whole_number.h"
@@ -102,6 +103,15 @@ PositionReading ReadPosition(std::string_view word, std::string_view field) {
   }
   reading.Ok = true;
   reading.Position = position;
+  return reading;
+}
+
+PositionReading ReadStation(std::string_view word, std::string_view field,
+                            std::string_view station) {
+  if (!BodyFromName(word)) return ReadPosition(word, field);
+  PositionReading reading{false, {0, 0, 0}, Message(field, "position", word, "is a body: the ")};
+  reading.Error += station;
+  reading.Error += " station must be on the earth";
   return reading;
 }
 

@@ -22,4 +22,9 @@ struct PositionReading {
 /// ("home", "remote"; may be empty). Never throws.
 PositionReading ReadPosition(std::string_view word, std::string_view field);
 
+/// ReadPosition for a station, which must be on the earth: "moon" or "sun"
+/// gives a message saying so, naming `station` ("home", "DX"). Never throws.
+PositionReading ReadStation(std::string_view word, std::string_view field,
+                            std::string_view station);
+
 }  // namespace varnolt::cli

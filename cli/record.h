@@ -1,10 +1,15 @@
-// One output record: what a batch line, the pair or a locator argument gave.
+// One output record: what a batch line, the pair, a locator argument or a
+// step of a track gave.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/surface_path.h"
+#include "ephemeris/body_position.h"
+#include "ephemeris/track.h"
+#include "ephemeris/utc_instant.h"
 #include "geodesy/az_el_chord.h"
 #include "geodesy/geodesy.h"
 #include "locator/maidenhead.h"
@@ -19,15 +24,23 @@ struct Record {
   std::string Error;       ///< empty: the record is good
 
   // The pair commands'.
-  TGeoPosition Home{0, 0, 0}, Remote{0, 0, 0};
-  LocatorString HomeLocator, RemoteLocator;  ///< 6 characters
+  TGeoPosition Home{0, 0, 0}, Remote{0, 0, 0};  ///< a body's remote is its sub-point
+  std::optional<Body> RemoteBody;               ///< the remote when it is the Moon or the Sun
+  LocatorString HomeLocator, RemoteLocator;     ///< 6 characters
   AzElChord Numbers{false, 0, 0, 0};
   SurfacePath Path{0, 0, 0, 0};
   int QrbIaruKm = 0;
+  double TopoAzDeg = 0;  ///< about home's ellipsoid normal (degrees)
 
   // The locator command's.
   LocatorString Locator;
   LocatorCell Cell{0, 0, 0, 0};
+
+  // The track command's: a step, or a window with --windows.
+  TrackRecord Track{};
+  InstantText Time;  ///< Track.Time as text
+  TrackWindow Window{};
+  InstantText WindowStart, WindowEnd;
 };
 
 }  // namespace varnolt::cli

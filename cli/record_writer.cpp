@@ -14,6 +14,8 @@ constexpr std::string_view kDegreeSign = "\xC2\xB0";
 constexpr std::string_view kReplacement = "\\ufffd";
 // The coordinates' fewest decimals in text: a locator centre's 1e-4 degree.
 constexpr int kCoordinateDecimals = 4;
+// The echo delay's fewest: a millisecond, as EME operators quote it.
+constexpr int kSecondsDecimals = 3;
 
 void AppendInteger(long long value, std::string& out) {
   char digits[24];
@@ -139,6 +141,9 @@ void AppendPlain(const FieldValue& value, std::string& out) {
       break;
     case FieldValue::Kind::kInteger:
       AppendInteger(value.Integer, out);
+      break;
+    case FieldValue::Kind::kBool:
+      out += value.Integer != 0 ? "true" : "false";
       break;
     case FieldValue::Kind::kNumber:
       AppendNumber(value.Number, out);
@@ -266,6 +271,26 @@ void RecordWriter::WriteText(const Record& record, std::string& out) const {
       case TextForm::kWholeKm:
         AppendInteger(value.Integer, out);
         out += " km";
+        break;
+      case TextForm::kSeconds:
+        AppendFixed(value.Number, 1, std::max(kSecondsDecimals, decimals_), out);
+        out += " s";
+        break;
+      case TextForm::kWholeSeconds:
+        AppendInteger(value.Integer, out);
+        out += " s";
+        break;
+      case TextForm::kMetresPerSecond:
+        AppendFixed(value.Number, 1, decimals_, out);
+        out += " m/s";
+        break;
+      case TextForm::kDecibels:
+        AppendFixed(value.Number, 1, decimals_, out);
+        out += " dB";
+        break;
+      case TextForm::kHertz:
+        AppendFixed(value.Number, 1, decimals_, out);
+        out += " Hz";
         break;
     }
   }

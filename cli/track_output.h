@@ -1,0 +1,36 @@
+// The track command's records: one per step, written while they are
+// computed, or one per window in which the body is up.
+#pragma once
+
+#include <cstdint>
+
+#include "cli/record.h"
+#include "cli/record_writer.h"
+#include "ephemeris/track.h"
+#include "ephemeris/utc_instant.h"
+
+namespace varnolt::cli {
+
+/// The instants a track covers: From, From + StepS, ... up to To (included
+/// when it falls on a step), all within the years BodyAt covers.
+struct TrackSpan {
+  UtcInstant From, To;
+  std::int64_t StepS;  ///< seconds, at least 1
+};
+
+/// Fills the track fields of `record` with the step at `t`. Throws
+/// EphemerisError as TrackAt does.
+void FillTrackRecord(const TrackSetup& setup, UtcInstant t, Record& record);
+
+/// Fills the window fields of `record`.
+void FillWindowRecord(const TrackWindow& window, Record& record);
+
+/// Writes csv's header and the record of every step of `span` to standard
+/// output, a piece at a time, so memory stays flat however many steps there
+/// are. A closed pipe ends it quietly. Returns the exit status.
+int WriteTrack(const TrackSetup& setup, const TrackSpan& span, const RecordWriter& writer);
+
+/// The same for the windows FindWindows gives over `span`.
+int WriteWindows(const TrackSetup& setup, const TrackSpan& span, const RecordWriter& writer);
+
+}  // namespace varnolt::cli
