@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "ephemeris/utc_instant.h"
 
 namespace {
 
@@ -81,6 +84,66 @@ TEST(EndToEnd, ArgumentsAndUsageErrors) {
     EXPECT_EQ(RunCli(usage), 2) << usage;
   }
   EXPECT_EQ(RunCli("--version"), 0);
+}
+
+// A minus sign starts an option for CLI11 unless a digit follows; "-." needs "--".
+TEST(EndToEnd, NegativeCoordinatesAsArguments) {
+  EXPECT_EQ(RunCli("pair -40,-100 46.7292,11.625 --fields remote_lat_deg --format csv"), 0);
+  EXPECT_EQ(ReadFile(Path("out")), "remote_lat_deg\n46.7292\n");
+  EXPECT_EQ(RunCli("pair --fields home_lat_deg,remote_lon_deg --format csv -- -.5,3 1,-.25"), 0);
+  EXPECT_EQ(ReadFile(Path("out")), "home_lat_deg,remote_lon_deg\n-0.5,-0.25\n");
+  EXPECT_EQ(RunCli("track sun 1,1 -33.9,-18.4 --from 2026-01-01 --step 1d --min-el -5 "
+                   "--fields dx_el_deg --format csv"),
+            0);
+  EXPECT_EQ(ReadFile(Path("out")).substr(0, 10), "dx_el_deg\n");
+}
+
+// Moonset and moonrise in London as window edges, then the records of a
+// path to New York; bad arguments are rejected one by one.
+TEST(EndToEnd, Track) {
+  EXPECT_EQ(RunCli("track moon 51.5,-0.1 --from 2026-12-24T00:00:00Z --windows --format csv"), 0);
+  std::istringstream windows(ReadFile(Path("out")));
+  std::string line;
+  std::getline(windows, line);
+  EXPECT_EQ(line, "start,end,duration_s,max_el_deg");
+  std::string edges[2][2];
+  for (auto& edge : edges) {
+    std::getline(windows, edge[0], ',');
+    std::getline(windows, edge[1], ',');
+    std::getline(windows, line);
+  }
+  EXPECT_TRUE(windows.peek() == EOF);
+  EXPECT_NEAR(varnolt::ParseInstant(edges[0][1]).UnixSeconds,
+              varnolt::ParseInstant("2026-12-24T08:48:32Z").UnixSeconds, 2);
+  EXPECT_NEAR(varnolt::ParseInstant(edges[1][0]).UnixSeconds,
+              varnolt::ParseInstant("2026-12-24T16:15:54Z").UnixSeconds, 2);
+
+  EXPECT_EQ(RunCli("track MOON 51.5,-0.1 40.7,-74,10 --from 2026-12-24T00:00:00Z "
+                   "--to 2026-12-24T12:00:00Z --step 1h --freq 1296 --format csv"),
+            0);
+  const std::string out = ReadFile(Path("out"));
+  EXPECT_EQ(out.substr(0, out.find('\n')),
+            "time,home_az_deg,home_el_deg,home_dist_m,home_range_rate_m_s,echo_delay_s,"
+            "path_loss_db,dx_az_deg,dx_el_deg,dx_dist_m,dx_range_rate_m_s,common,"
+            "home_doppler_hz,self_doppler_hz,dx_doppler_hz");
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 14);
+  EXPECT_NE(out.find("\n2026-12-24T12:00:00Z,"), std::string::npos);
+  EXPECT_EQ(ReadFile(Path("err")), "");
+
+  EXPECT_EQ(RunCli("track mars 91,0 sun"), 1);
+  EXPECT_EQ(ReadFile(Path("out")), "");
+  EXPECT_EQ(ReadFile(Path("err")),
+            "varnolt-cli:<arguments>:1: body \"mars\" must be moon or sun\n"
+            "varnolt-cli:<arguments>:2: home latitude \"91\" must lie between -90 and 90\n"
+            "varnolt-cli:<arguments>:3: dx position \"sun\" is a body: the DX station must be on "
+            "the earth\n");
+  for (const char* usage :
+       {"track moon", "track moon JN56tr --step 0s", "track moon JN56tr --from 2026-13-01",
+        "track moon JN56tr --from 2026-01-02 --to 2026-01-01", "track sun JN56tr --from 2100-12-31",
+        "track moon JN56tr --freq 0", "track moon JN56tr --min-el 91",
+        "track moon JN56tr --fields az_deg", "pair JN56tr moon --time 2026-12-24T03:00"}) {
+    EXPECT_EQ(RunCli(usage), 2) << usage;
+  }
 }
 
 // `| head` closes the pipe early: no message, and the status of what was done.
