@@ -93,19 +93,11 @@ BodyState BodyAt(Body body, UtcInstant t) {
 
 TGeoPosition SubPoint(const BodyState& s) {
   constexpr double kDegrees = 180 / ERFA_DPI;
-  const double p = std::hypot(s.X, s.Y);
-  // Fixed-point iteration on the latitude; from the Moon's distance on, each
-  // round gains many digits.
-  double lat = std::atan2(s.Z, p * (1 - EccentricitySq));
-  double height = 0;
-  for (int round = 0; round < 6; ++round) {
-    const double sinLat = std::sin(lat);
-    const double n = EquatorRadius / std::sqrt(1 - EccentricitySq * sinLat * sinLat);
-    height = std::abs(std::cos(lat)) > 1e-9 ? p / std::cos(lat) - n
-                                            : std::abs(s.Z) - n * (1 - EccentricitySq);
-    lat = std::atan2(s.Z, p * (1 - EccentricitySq * n / (n + height)));
-  }
-  return {lat * kDegrees, std::atan2(s.Y, s.X) * kDegrees, height};
+  double xyz[3] = {s.X, s.Y, s.Z};
+  double lon = 0, lat = 0, height = 0;
+  // Fails only for the earth's centre or a malformed ellipsoid, never for a body.
+  eraGc2gd(ERFA_WGS84, xyz, &lon, &lat, &height);
+  return {lat * kDegrees, lon * kDegrees, height};
 }
 
 }  // namespace varnolt

@@ -1,6 +1,7 @@
 // The built program on a small file: records, standard error and exit status.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +13,11 @@
 
 namespace {
 
-std::string Path(const char* name) { return testing::TempDir() + "varnolt_cli_" + name; }
+// One set of files per test and process: ctest runs the tests side by side.
+std::string Path(const char* name) {
+  return testing::TempDir() + "varnolt_cli_" + std::to_string(getpid()) + "_" +
+         testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
+}
 
 void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
