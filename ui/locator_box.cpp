@@ -1,10 +1,12 @@
 #include "ui/locator_box.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <string_view>
 
 #include "locator/locator.h"
 #include "locator/maidenhead.h"
+#include "numtext/fixed_text.h"
 #include "ui/platform/latin1.h"
 
 namespace varnolt {
@@ -12,20 +14,37 @@ namespace {
 
 constexpr int kSixCharacters = 6;
 
-LocatorReading Read(const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  return ReadLocator(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+std::string_view View(const QByteArray& utf8) {
+  return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
+}
+
+LocatorReading Read(const QString& text) { return ReadLocator(View(text.toUtf8())); }
+
+/// West of Greenwich the window counts on from 180 to 360.
+long double WindowLongitude(long double lon) { return lon < 0 ? lon + 360 : lon; }
+
+QString Fixed(long double value, int width, int decimals) {
+  return FromSingleByte(FixedText(value, width, decimals).View());
 }
 
 }  // namespace
 
-QString LocatorBoxProblem(const QString& text) {
+QString LocatorBoxProblem(const QString& text, Station station) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty() || trimmed == QStringLiteral("------")) return {};
+  if (LocatorBoxBody(text)) {
+    if (station == Station::kRemote) return {};
+    return QCoreApplication::translate("LocatorBox", "the home station must be on the earth");
+  }
   const LocatorReading reading = Read(text);
   if (reading.Ok) return {};
   const std::string_view reason = reading.Error.View();
   return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
+}
+
+std::optional<Body> LocatorBoxBody(const QString& text) {
+  // Line breaks too, as around a pasted locator.
+  return BodyFromName(View(text.trimmed().toUtf8()));
 }
 
 std::optional<StationPosition> LocatorBoxPosition(const QString& text) {
@@ -37,8 +56,13 @@ std::optional<StationPosition> LocatorBoxPosition(const QString& text) {
   if (reading.Length == kSixCharacters && LocatorToLatLon(ToSingleByte(text.trimmed()))) {
     return StationPosition{LocatorLat, LocatorLon};
   }
-  const long double lon = reading.Cell.LonDeg;
-  return StationPosition{reading.Cell.LatDeg, lon < 0 ? lon + 360 : lon};
+  return StationPosition{reading.Cell.LatDeg, WindowLongitude(reading.Cell.LonDeg)};
+}
+
+SubPointTexts BodySubPointTexts(const BodyState& state) {
+  const TGeoPosition point = SubPoint(state);
+  return {Fixed(point.Lat, 3, 4), Fixed(WindowLongitude(point.Lon), 3, 4),
+          Fixed(point.Height, 1, 0)};
 }
 
 }  // namespace varnolt

@@ -5,8 +5,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "ephemeris/body_look.h"
+#include "ephemeris/body_position.h"
 #include "fpenv/floating_point_error.h"
+#include "geodesy/az_el_chord.h"
 #include "geodesy/geodesy.h"
 #include "locator/locator.h"
 #include "numtext/fixed_text.h"
@@ -67,6 +71,25 @@ void EnterLocator(const TEdit& locatorBox, TEdit& latBox, TEdit& lonBox) {
   lonBox.SetText(FromSingleByte(LocatorText.View()));
 }
 
+/// The remote boxes take the point under the body, through their handlers.
+void EnterSubPoint(const BodyState& state, TEdit& latBox, TEdit& lonBox, TEdit& heightBox) {
+  const SubPointTexts texts = BodySubPointTexts(state);
+  latBox.SetText(texts.Lat);
+  lonBox.SetText(texts.Lon);
+  heightBox.SetText(texts.Height);
+}
+
+/// The body seen from home about the ellipsoid normal, as the numbers the
+/// window renders its results from. Throws FloatingPointError, delivering
+/// nothing, when the arithmetic faults.
+AzElChord LookFromHome(const BodyState& state) {
+  const TGeoPosition home{HomeLat, HomeLon, HomeHeight};
+  ClearFloatingPointFaults();
+  const BodyLook look = LookAtBody(state, home);
+  CheckFloatingPoint(look);
+  return {true, look.AzimuthDeg, look.ElevationDeg, look.DistanceM};
+}
+
 /// `text` cut after kShownTextLength characters, never inside one.
 QString ShownText(const QString& text) {
   qsizetype end = 0;
@@ -86,16 +109,16 @@ QString WithUnit(std::string_view number, std::string_view unit) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(parent), copyResults_(new QAction(this)) {
+TForm1::TForm1(QWidget* parent) : TForm(parent), clock_(UtcNow), copyResults_(new QAction(this)) {
   setupUi(this);
   boxes_ = {{{Edit1, Label1, BoxKind::kLatitude, &HomeLat, &TForm1::Edit1Change},
              {Edit2, Label2, BoxKind::kLongitude, &HomeLon, &TForm1::Edit2Change},
              {Edit3, Label3, BoxKind::kHeight, &HomeHeight, &TForm1::Edit3Change},
-             {Edit4, Label7, BoxKind::kLocator, nullptr, &TForm1::Edit4Change},
+             {Edit4, Label7, BoxKind::kHomeLocator, nullptr, &TForm1::Edit4Change},
              {Edit5, Label4, BoxKind::kLatitude, &RemoteLat, &TForm1::Edit5Change},
              {Edit6, Label5, BoxKind::kLongitude, &RemoteLon, &TForm1::Edit6Change},
              {Edit7, Label6, BoxKind::kHeight, &RemoteHeight, &TForm1::Edit7Change},
-             {Edit8, Label8, BoxKind::kLocator, nullptr, &TForm1::Edit8Change}}};
+             {Edit8, Label8, BoxKind::kRemoteLocator, nullptr, &TForm1::Edit8Change}}};
   for (const BoxRow& row : boxes_) row.Box->setAccessibleName(BoxName(row));
 
   copyResults_->setText(tr("Copy results"));
@@ -138,8 +161,9 @@ void TForm1::RejectBox(const BoxRow& row, const QString& complaint) {
 }
 
 void TForm1::CheckBox(const BoxRow& row) const {
-  if (row.Kind == BoxKind::kLocator) {
-    const QString problem = LocatorBoxProblem(row.Box->Text());
+  if (row.Kind == BoxKind::kHomeLocator || row.Kind == BoxKind::kRemoteLocator) {
+    const QString problem = LocatorBoxProblem(
+        row.Box->Text(), row.Kind == BoxKind::kHomeLocator ? Station::kHome : Station::kRemote);
     if (!problem.isEmpty()) RejectBox(row, tr("is not a locator: %1.").arg(problem));
     return;
   }
@@ -170,11 +194,20 @@ void TForm1::Edit8Change(QObject* /*Sender*/) { EnterLocator(*Edit8, *Edit5, *Ed
 void TForm1::FormCreate(QObject* /*Sender*/) {}
 
 void TForm1::GroupBox1Click(QObject* /*Sender*/) {
+  // A body moves: its place is taken anew at every calculation, and shown in
+  // the remote boxes before they are checked.
+  std::optional<BodyState> body;
+  if (const std::optional<Body> named = LocatorBoxBody(Edit8->Text())) {
+    body = BodyAt(*named, clock_());
+    EnterSubPoint(*body, *Edit5, *Edit6, *Edit7);
+  }
   for (const BoxRow& row : boxes_) CheckBox(row);
 
   // The result is split at its ";"s. Kept at the size the calculation gives
   // it, so a long distance reaches its label whole.
-  ResultText work = CalcAzElDist(HomeLat, HomeLon, HomeHeight, RemoteLat, RemoteLon, RemoteHeight);
+  ResultText work =
+      body ? AzElDistText(LookFromHome(*body))
+           : CalcAzElDist(HomeLat, HomeLon, HomeHeight, RemoteLat, RemoteLon, RemoteHeight);
   int p = FindText(";", work.View());
   const ShortText<8> azimuth = CopyText(work.View(), 1, p - 1);
   Label12->SetCaption(WithUnit(azimuth.View(), {&kDegreeSign, 1}));
@@ -205,6 +238,8 @@ void TForm1::Label7Click(QObject* /*Sender*/) {
   ReadBox(*Edit1, HomeLat);
   ReadBox(*Edit2, HomeLon);
 }
+
+void TForm1::SetClock(std::function<UtcInstant()> clock) { clock_ = std::move(clock); }
 
 void TForm1::CopyResultsClick(QObject* /*Sender*/) {
   QApplication::clipboard()->setText(

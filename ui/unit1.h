@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QObject>
 #include <array>
+#include <functional>
 
+#include "ephemeris/utc_instant.h"
 #include "ui/platform/tedit.h"
 #include "ui/platform/tform.h"
 #include "ui/platform/tgroupbox.h"
@@ -38,9 +40,13 @@ class TForm1 : public TForm, public Ui::TForm1 {
   /// tabs, for a spreadsheet.
   void CopyResultsClick(QObject* Sender);
 
+  /// Where a calculation with the Moon or the Sun as the remote takes the
+  /// time from; the system clock unless replaced (tests fix the instant).
+  void SetClock(std::function<UtcInstant()> clock);
+
  private:
   /// What a box holds.
-  enum class BoxKind { kLatitude, kLongitude, kHeight, kLocator };
+  enum class BoxKind { kLatitude, kLongitude, kHeight, kHomeLocator, kRemoteLocator };
 
   /// One edit box: its caption, what it holds, the number stored from it
   /// (none for a locator box) and its change handler.
@@ -62,6 +68,7 @@ class TForm1 : public TForm, public Ui::TForm1 {
 
   /// The eight boxes in tab order.
   std::array<BoxRow, 8> boxes_;
+  std::function<UtcInstant()> clock_;
   /// "Copy results": in the result area's context menu, and Ctrl+Shift+C
   /// anywhere in the window.
   QAction* copyResults_;
