@@ -227,6 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"FiveCharacterLocator", "Edit4", "JN56T",
                    "Home Locator: \"JN56T\" is not a locator: a locator has 2, 4, 6, 8 or 10 "
                    "characters, not 5."},
+        Unreadable{"BodyAtHome", "Edit4", "MOON",
+                   "Home Locator: \"MOON\" is not a locator: the home station must be on the "
+                   "earth."},
         Unreadable{"WrongLetter", "Edit8", "JN56TY",
                    "Remote Locator: \"JN56TY\" is not a locator: character 6 \"Y\" must be a "
                    "letter A to X."},
@@ -245,7 +248,8 @@ class UsableBox : public FormTest, public ::testing::WithParamInterface<Usable> 
 
 // These stop nothing: a number with blanks, tabs or line breaks after it is
 // read whole, latitudes -90 and 90 and any longitude or height are fine, and
-// a locator box may hold its start text, nothing or a locator.
+// a locator box may hold its start text, nothing or a locator, and the
+// remote one a body.
 TEST_P(UsableBox, TheCalculationGoesOn) {
   auto* box = form_->findChild<TEdit*>(GetParam().box);
   ASSERT_NE(box, nullptr);
@@ -265,7 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Usable{"DeepBelow", "Edit3", "-6378137"},
                       Usable{"LocatorStart", "Edit4", "------"},
                       Usable{"LocatorEmpty", "Edit8", ""}, Usable{"LocatorBlank", "Edit8", " \t"},
-                      Usable{"Locator", "Edit8", "JN56tr55aa\n"}),
+                      Usable{"Locator", "Edit8", "JN56tr55aa\n"},
+                      // Where the Moon is now, by the system clock.
+                      Usable{"Body", "Edit8", " moon\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Quoted {
