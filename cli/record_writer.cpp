@@ -6,6 +6,7 @@
 
 #include "geodesy/az_el_chord.h"
 #include "numtext/fixed_text.h"
+#include "numtext/utf8.h"
 
 namespace varnolt::cli {
 namespace {
@@ -64,35 +65,6 @@ void AppendCsvText(std::string_view text, std::string& out) {
   out += '"';
 }
 
-// Bytes of the well-formed UTF-8 character `text` (not empty) starts with;
-// 0 when it starts none: no overlong forms, surrogates or codes past U+10FFFF.
-std::size_t Utf8Length(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  const auto second = static_cast<unsigned char>(text[1]);
-  if (second < low || second > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
 // A json string; bytes that are not UTF-8 become U+FFFD.
 void AppendJsonText(std::string_view text, std::string& out) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -116,7 +88,7 @@ void AppendJsonText(std::string_view text, std::string& out) {
     } else if (c < 0x80) {
       out += static_cast<char>(c);
     } else {
-      length = Utf8Length(text);
+      length = Utf8CharacterBytes(text);
       if (length == 0) {
         out += kReplacement;
         length = 1;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "numtext/utf8.h"
+
 namespace varnolt {
 namespace {
 
@@ -34,47 +36,12 @@ constexpr std::int64_t kLonUnitsPerDeg = 5760;
 constexpr std::int64_t kLatUnitsPerDeg = 11520;
 constexpr std::int64_t kNanoPerDeg = 1'000'000'000;
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Bytes of the well-formed UTF-8 character that `text` (not empty) starts
-// with; 0 when its first byte starts none (no overlong forms, no surrogates,
-// nothing above U+10FFFF).
-std::size_t CharacterBytes(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t bytes = 0;
-  unsigned char low = 0x80;  // range of the second byte
-  unsigned char high = 0xBF;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    bytes = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    bytes = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    bytes = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < bytes) return 0;
-  const auto second = static_cast<unsigned char>(text[1]);
-  if (second < low || second > high) return 0;
-  for (std::size_t i = 2; i < bytes; ++i) {
-    if (!IsContinuation(static_cast<unsigned char>(text[i]))) return 0;
-  }
-  return bytes;
 }
 
 // The place of `c` among the pair's characters, or -1.
@@ -160,12 +127,13 @@ LocatorReading ReadLocator(std::string_view text) {
   std::int64_t units[2] = {0, 0};  // longitude, latitude
   long long length = 0;
   for (std::size_t at = 0; at < locator.size(); ++length) {
-    const std::size_t bytes = CharacterBytes(locator.substr(at));
+    const std::size_t bytes = Utf8CharacterBytes(locator.substr(at));
     if (length < kMaxLength) {
       const Pair& pair = kPairs[length / 2];
       const int index = bytes == 1 ? IndexIn(pair, locator[at]) : -1;
       if (index < 0) {
-        const std::string_view shown = bytes == 0 ? kReplacement : locator.substr(at, bytes);
+        const std::string_view shown =
+            bytes == 0 ? kReplacementCharacter : locator.substr(at, bytes);
         return NotALocator(CharacterError(length + 1, shown, pair));
       }
       units[length % 2] += std::int64_t{index} * pair.units;
