@@ -193,15 +193,20 @@ void AddMessage(long long line, const std::string& error, std::string& messages)
   messages += '\n';
 }
 
+// The writer, the fields' needs and the instant of the bodies for pair and
+// batch; false after a usage error has been reported.
+bool PreparePairs(const Options& options, UtcInstant now, std::unique_ptr<RecordWriter>& writer,
+                  unsigned& needs, UtcInstant& time) {
+  return MakeWriter(PairFields(), DefaultPairFieldNames(options.format == "text", options.iaru),
+                    options, writer, needs) &&
+         ReadInstantOption(options.time, "--time", now, time);
+}
+
 int RunPair(const Options& options, UtcInstant now) {
   std::unique_ptr<RecordWriter> writer;
   unsigned needs = 0;
   UtcInstant time{};
-  if (!MakeWriter(PairFields(), DefaultPairFieldNames(options.format == "text", options.iaru),
-                  options, writer, needs) ||
-      !ReadInstantOption(options.time, "--time", now, time)) {
-    return kExitUsage;
-  }
+  if (!PreparePairs(options, now, writer, needs, time)) return kExitUsage;
   const BodiesAt bodies(time);
   const BatchLine line{true, options.home, options.remote, {}, {}};
   Record record;
@@ -241,11 +246,7 @@ int RunBatch(const Options& options, UtcInstant now) {
   std::unique_ptr<RecordWriter> writer;
   unsigned needs = 0;
   UtcInstant time{};
-  if (!MakeWriter(PairFields(), DefaultPairFieldNames(options.format == "text", options.iaru),
-                  options, writer, needs) ||
-      !ReadInstantOption(options.time, "--time", now, time)) {
-    return kExitUsage;
-  }
+  if (!PreparePairs(options, now, writer, needs, time)) return kExitUsage;
   const BodiesAt bodies(time);
   TGeoPosition home{0, 0, 0};
   if (!options.home.empty()) {
