@@ -32,32 +32,46 @@ Placed Place(const TGeoPosition& pos) {
   return p;
 }
 
-TopocentricLook Look(const Placed& s, double x, double y, double z) {
+/// East, north and up (metres) of the point (`x`, `y`, `z`) from `s`.
+struct Enu {
+  double East, North, Up;
+};
+
+Enu ToEnu(const Placed& s, double x, double y, double z) {
   const double dx = x - s.X;
   const double dy = y - s.Y;
   const double dz = z - s.Z;
-  const double east = -s.SinLon * dx + s.CosLon * dy;
   const double toward = s.CosLon * dx + s.SinLon * dy;
-  const double north = -s.SinLat * toward + s.CosLat * dz;
-  const double up = s.CosLat * toward + s.SinLat * dz;
-  const double horizontal = std::hypot(east, north);
+  return {-s.SinLon * dx + s.CosLon * dy, -s.SinLat * toward + s.CosLat * dz,
+          s.CosLat * toward + s.SinLat * dz};
+}
+
+// Plain square roots: lengths up to the Sun's distance square far inside the
+// double range, and glibc's hypot costs several times as much.
+double Length(double u, double v) { return std::sqrt(u * u + v * v); }
+
+double AzimuthOf(const Enu& enu, double horizontal) {
   // Within 1 mm of the normal the direction is rounding noise.
-  double azimuth = horizontal > 1e-3 ? std::atan2(east, north) / kRadians : 0.0;
+  double azimuth = horizontal > 1e-3 ? std::atan2(enu.East, enu.North) / kRadians : 0.0;
   if (azimuth < 0) azimuth += 360;
   // A tiny negative angle plus 360 rounds to 360 itself.
   if (azimuth >= 360) azimuth = 0;
-  return {azimuth, std::atan2(up, horizontal) / kRadians, std::hypot(horizontal, up)};
+  return azimuth;
 }
 
 }  // namespace
 
 TopocentricLook LookAtPoint(const TGeoPosition& station, double x, double y, double z) {
-  return Look(Place(station), x, y, z);
+  const Enu enu = ToEnu(Place(station), x, y, z);
+  const double horizontal = Length(enu.East, enu.North);
+  return {AzimuthOf(enu, horizontal), std::atan2(enu.Up, horizontal) / kRadians,
+          Length(horizontal, enu.Up)};
 }
 
 double TopocentricAzimuth(const TGeoPosition& home, const TGeoPosition& remote) {
   const Placed r = Place(remote);
-  return Look(Place(home), r.X, r.Y, r.Z).AzimuthDeg;
+  const Enu enu = ToEnu(Place(home), r.X, r.Y, r.Z);
+  return AzimuthOf(enu, Length(enu.East, enu.North));
 }
 
 }  // namespace varnolt

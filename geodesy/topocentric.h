@@ -17,14 +17,14 @@ struct TopocentricLook {
 };
 
 /// The earth-centred point (`x`, `y`, `z`, metres) seen from `station`
-/// (degrees, degrees, metres above the ellipsoid). Throws nothing; an
-/// infinite or NaN input gives NaN fields.
+/// (degrees, degrees, metres above the ellipsoid). Throws nothing; for an
+/// infinite or NaN input the fields have no meaning.
 TopocentricLook LookAtPoint(const TGeoPosition& station, double x, double y, double z);
 
 /// Azimuth (degrees in [0, 360), clockwise from north) from `home` to `remote`
 /// about home's ellipsoid normal; 0 when remote lies within 1 mm of that
-/// normal. Both
-/// positions in degrees, degrees, metres above the ellipsoid. Throws nothing.
+/// normal. Both positions in degrees, degrees, metres above the ellipsoid.
+/// Throws nothing.
 double TopocentricAzimuth(const TGeoPosition& home, const TGeoPosition& remote);
 
 }  // namespace varnolt
