@@ -70,6 +70,8 @@ constexpr Field kPairFields[] = {
      [](const Record& r) { return OnEarth(r, Integer(r.QrbIaruKm)); }},
     {"topo_az_deg", "topo_az", kAngle, kNeedTopoAz, false,
      [](const Record& r) { return Number(r.TopoAzDeg); }},
+    {"remote_body", "remote", kPlain, kNeedNothing, false,
+     [](const Record& r) { return r.RemoteBody ? Text(BodyName(*r.RemoteBody)) : Null(); }},
 };
 
 constexpr Field kLocatorFields[] = {
@@ -184,7 +186,8 @@ bool SelectFields(std::span<const Field> table, std::string_view names, FieldSel
 std::string DefaultPairFieldNames(bool text, bool iaru) {
   if (!text) return JoinNames(kPairFields, iaru ? kNeedNothing : kNeedIaru);
   std::string names =
-      "line,error,home_locator,remote_locator,az_deg,el_deg,chord_m,gc_az_deg,gc_dist_m,"
+      "line,error,home_locator,remote_locator,remote_body,az_deg,el_deg,chord_m,gc_az_deg,gc_dist_"
+      "m,"
       "lp_az_deg,lp_dist_m";
   if (iaru) names += ",qrb_iaru_km";
   // Label last: it may hold blanks.

@@ -60,7 +60,7 @@ constexpr char kPairFooter[] =
     "home_lon_deg, home_height_m, home_locator, remote_lat_deg, remote_lon_deg, "
     "remote_height_m, remote_locator, az_deg (null where the window shows ---.-), el_deg, "
     "chord_m, gc_az_deg, gc_dist_m, lp_az_deg, lp_dist_m; qrb_iaru_km with --iaru; "
-    "topo_az_deg.\n\n"
+    "topo_az_deg, remote_body (moon, sun or null).\n\n"
     "az_deg, el_deg and chord_m are the window's numbers; its azimuth is taken about home's "
     "geocentric radius. topo_az_deg is taken about home's ellipsoid normal, where a level "
     "antenna mount points: up to 0.4 degrees apart on the earth, more for high remotes. "

@@ -39,7 +39,9 @@ TEST(BodyRemote, SubPointNumbersAndNulls) {
   const struct {
     const char* word;
     Body body;
-  } cases[] = {{"moon", Body::Moon}, {"MOON", Body::Moon}, {"Sun", Body::Sun}};
+    const char* name;
+  } cases[] = {
+      {"moon", Body::Moon, "moon"}, {"MOON", Body::Moon, "moon"}, {"Sun", Body::Sun, "sun"}};
   for (const auto& c : cases) {
     const Record record = Compute("46.7292,11.625", c.word, bodies);
     ASSERT_EQ(record.Error, "") << c.word;
@@ -57,8 +59,8 @@ TEST(BodyRemote, SubPointNumbersAndNulls) {
     EXPECT_NEAR(record.TopoAzDeg, TopocentricAzimuth(kHome, sub), 1e-6) << c.word;
     EXPECT_EQ(Csv(record,
                   "remote_locator,gc_az_deg,gc_dist_m,lp_az_deg,lp_dist_m,qrb_iaru_km,"
-                  "home_locator"),
-              ",,,,,,JN56tr\n")
+                  "home_locator,remote_body"),
+              std::string(",,,,,,JN56tr,") + c.name + "\n")
         << c.word;
   }
 }
@@ -82,6 +84,7 @@ TEST(TopoAzimuth, TerrestrialPairAboutTheNormal) {
   ASSERT_EQ(record.Error, "");
   EXPECT_NEAR(record.TopoAzDeg, 252.1920044322, 1e-6);
   EXPECT_NEAR(record.Numbers.AzimuthDeg, 251.79, 0.01);
+  EXPECT_EQ(Csv(record, "remote_body"), "\n");
   EXPECT_EQ(Compute("46.7292,11.625", "-40,-100", bodies, kNeedAzElChord).TopoAzDeg, 0.0);
 }
 
