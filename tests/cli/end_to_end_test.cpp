@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -13,34 +15,48 @@
 
 namespace {
 
-// One set of files per test and process: ctest runs the tests side by side.
-std::string Path(const char* name) {
-  return testing::TempDir() + "varnolt_cli_" + std::to_string(getpid()) + "_" +
-         testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
-}
+// Runs the built program with one set of files per test and process (ctest
+// runs the tests side by side), and removes them at the end.
+class EndToEnd : public testing::Test {
+ protected:
+  void TearDown() override {
+    for (const std::string& path : paths_) std::remove(path.c_str());
+  }
 
-void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+  std::string Path(const char* name) {
+    const std::string path = testing::TempDir() + "varnolt_cli_" + std::to_string(getpid()) + "_" +
+                             testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                             name;
+    paths_.insert(path);
+    return path;
+  }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+  void WriteFile(const char* name, const std::string& text) {
+    std::ofstream(Path(name), std::ios::binary) << text;
+  }
 
-// Runs `arguments` through the shell with output and errors to files;
-// returns the exit status.
-int RunCli(const std::string& arguments) {
-  const std::string command = std::string("'") + VARNOLT_CLI + "' " + arguments + " >'" +
-                              Path("out") + "' 2>'" + Path("err") + "'";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+  std::string ReadFile(const char* name) {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
 
-TEST(EndToEnd, BatchFileWithGoodBadCommentAndBlankLines) {
-  WriteFile(Path("in"),
+  // Runs `arguments` through the shell with output and errors to files;
+  // returns the exit status.
+  int RunCli(const std::string& arguments) {
+    const std::string command = std::string("'") + VARNOLT_CLI + "' " + arguments + " >'" +
+                                Path("out") + "' 2>'" + Path("err") + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  std::set<std::string> paths_;
+};
+
+TEST_F(EndToEnd, BatchFileWithGoodBadCommentAndBlankLines) {
+  WriteFile("in",
             "# station list\n"
             "JN56tr FN30as W1AW, \"the\" league\n"
             "\n"
@@ -52,31 +68,31 @@ TEST(EndToEnd, BatchFileWithGoodBadCommentAndBlankLines) {
       RunCli("batch --format csv --iaru --fields line,label,status,error,az_deg,qrb_iaru_km '" +
              Path("in") + "'"),
       1);
-  EXPECT_EQ(ReadFile(Path("out")),
+  EXPECT_EQ(ReadFile("out"),
             "line,label,status,error,az_deg,qrb_iaru_km\n"
             "2,\"W1AW, \"\"the\"\" league\",ok,,298.1413805649289,6558\n"
             "4,,ok,,195.82477186853382,5316\n"
             "5,,error,\"home latitude \"\"91\"\" must lie between -90 and 90\",,\n"
             "6,,ok,,122.15749578148416,44\n"
             "7,,error,remote position is missing,,\n");
-  EXPECT_EQ(ReadFile(Path("err")), "varnolt-cli:" + Path("in") +
-                                       ":5: home latitude \"91\" must lie between -90 and 90\n"
-                                       "varnolt-cli:" +
-                                       Path("in") + ":7: remote position is missing\n");
+  EXPECT_EQ(ReadFile("err"), "varnolt-cli:" + Path("in") +
+                                 ":5: home latitude \"91\" must lie between -90 and 90\n"
+                                 "varnolt-cli:" +
+                                 Path("in") + ":7: remote position is missing\n");
 
   EXPECT_EQ(RunCli("batch --format jsonl --fields line,status < '" + Path("in") + "'"), 1);
-  EXPECT_EQ(ReadFile(Path("out")).substr(0, 29), "{\"line\":2,\"status\":\"ok\"}\n{\"li");
-  EXPECT_NE(ReadFile(Path("err")).find("varnolt-cli:<stdin>:5: "), std::string::npos);
+  EXPECT_EQ(ReadFile("out").substr(0, 29), "{\"line\":2,\"status\":\"ok\"}\n{\"li");
+  EXPECT_NE(ReadFile("err").find("varnolt-cli:<stdin>:5: "), std::string::npos);
 }
 
-TEST(EndToEnd, ArgumentsAndUsageErrors) {
+TEST_F(EndToEnd, ArgumentsAndUsageErrors) {
   EXPECT_EQ(RunCli("pair JN56tr FN30as --fields lp_dist_m --format csv"), 0);
-  EXPECT_EQ(ReadFile(Path("out")).substr(0, 17), "lp_dist_m\n3345765");
+  EXPECT_EQ(ReadFile("out").substr(0, 17), "lp_dist_m\n3345765");
   EXPECT_EQ(RunCli("pair JN56tr 95,0"), 1);
-  EXPECT_EQ(ReadFile(Path("err")),
+  EXPECT_EQ(ReadFile("err"),
             "varnolt-cli:<arguments>:1: remote latitude \"95\" must lie between -90 and 90\n");
   EXPECT_EQ(RunCli("locator JN56tr 46.7292,11.625 ZZ -n 4 --format csv"), 1);
-  EXPECT_EQ(ReadFile(Path("out")),
+  EXPECT_EQ(ReadFile("out"),
             "line,status,error,locator,lat_deg,lon_deg,lat_size_deg,lon_size_deg\n"
             "1,ok,,JN56tr,46.729166666666664,11.625,0.041666666666666664,0.08333333333333333\n"
             "2,ok,,JN56,46.5,11,1,2\n"
@@ -92,22 +108,22 @@ TEST(EndToEnd, ArgumentsAndUsageErrors) {
 }
 
 // A minus sign starts an option for CLI11 unless a digit follows; "-." needs "--".
-TEST(EndToEnd, NegativeCoordinatesAsArguments) {
+TEST_F(EndToEnd, NegativeCoordinatesAsArguments) {
   EXPECT_EQ(RunCli("pair -40,-100 46.7292,11.625 --fields remote_lat_deg --format csv"), 0);
-  EXPECT_EQ(ReadFile(Path("out")), "remote_lat_deg\n46.7292\n");
+  EXPECT_EQ(ReadFile("out"), "remote_lat_deg\n46.7292\n");
   EXPECT_EQ(RunCli("pair --fields home_lat_deg,remote_lon_deg --format csv -- -.5,3 1,-.25"), 0);
-  EXPECT_EQ(ReadFile(Path("out")), "home_lat_deg,remote_lon_deg\n-0.5,-0.25\n");
+  EXPECT_EQ(ReadFile("out"), "home_lat_deg,remote_lon_deg\n-0.5,-0.25\n");
   EXPECT_EQ(RunCli("track sun 1,1 -33.9,-18.4 --from 2026-01-01 --step 1d --min-el -5 "
                    "--fields dx_el_deg --format csv"),
             0);
-  EXPECT_EQ(ReadFile(Path("out")).substr(0, 10), "dx_el_deg\n");
+  EXPECT_EQ(ReadFile("out").substr(0, 10), "dx_el_deg\n");
 }
 
 // Moonset and moonrise in London as window edges, then the records of a
 // path to New York; bad arguments are rejected one by one.
-TEST(EndToEnd, Track) {
+TEST_F(EndToEnd, Track) {
   EXPECT_EQ(RunCli("track moon 51.5,-0.1 --from 2026-12-24T00:00:00Z --windows --format csv"), 0);
-  std::istringstream windows(ReadFile(Path("out")));
+  std::istringstream windows(ReadFile("out"));
   std::string line;
   std::getline(windows, line);
   EXPECT_EQ(line, "start,end,duration_s,max_el_deg");
@@ -126,18 +142,18 @@ TEST(EndToEnd, Track) {
   EXPECT_EQ(RunCli("track MOON 51.5,-0.1 40.7,-74,10 --from 2026-12-24T00:00:00Z "
                    "--to 2026-12-24T12:00:00Z --step 1h --freq 1296 --format csv"),
             0);
-  const std::string out = ReadFile(Path("out"));
+  const std::string out = ReadFile("out");
   EXPECT_EQ(out.substr(0, out.find('\n')),
             "time,home_az_deg,home_el_deg,home_dist_m,home_range_rate_m_s,echo_delay_s,"
             "path_loss_db,dx_az_deg,dx_el_deg,dx_dist_m,dx_range_rate_m_s,common,"
             "home_doppler_hz,self_doppler_hz,dx_doppler_hz");
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 14);
   EXPECT_NE(out.find("\n2026-12-24T12:00:00Z,"), std::string::npos);
-  EXPECT_EQ(ReadFile(Path("err")), "");
+  EXPECT_EQ(ReadFile("err"), "");
 
   EXPECT_EQ(RunCli("track mars 91,0 sun"), 1);
-  EXPECT_EQ(ReadFile(Path("out")), "");
-  EXPECT_EQ(ReadFile(Path("err")),
+  EXPECT_EQ(ReadFile("out"), "");
+  EXPECT_EQ(ReadFile("err"),
             "varnolt-cli:<arguments>:1: body \"mars\" must be moon or sun\n"
             "varnolt-cli:<arguments>:2: home latitude \"91\" must lie between -90 and 90\n"
             "varnolt-cli:<arguments>:3: dx position \"sun\" is a body: the DX station must be on "
@@ -152,17 +168,17 @@ TEST(EndToEnd, Track) {
 }
 
 // `| head` closes the pipe early: no message, and the status of what was done.
-TEST(EndToEnd, ClosedPipeEndsQuietly) {
+TEST_F(EndToEnd, ClosedPipeEndsQuietly) {
   std::string lines;
   for (int i = 0; i < 200000; ++i) lines += "JN56tr JO65fr\n";
-  WriteFile(Path("many"), lines);
+  WriteFile("many", lines);
   const std::string command = std::string("( '") + VARNOLT_CLI + "' batch --fields line '" +
                               Path("many") + "' 2>'" + Path("err") + "'; echo $? >'" +
                               Path("status") + "' ) | head -n 2 >'" + Path("out") + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(ReadFile(Path("out")), "line 1\nline 2\n");
-  EXPECT_EQ(ReadFile(Path("err")), "");
-  EXPECT_EQ(ReadFile(Path("status")), "0\n");
+  EXPECT_EQ(ReadFile("out"), "line 1\nline 2\n");
+  EXPECT_EQ(ReadFile("err"), "");
+  EXPECT_EQ(ReadFile("status"), "0\n");
 }
 
 }  // namespace
