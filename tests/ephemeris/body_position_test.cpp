@@ -26,7 +26,7 @@ struct Fixture {
 
 // Both turned earth-fixed by astropy, independently of the code under test.
 const Fixture kFixtures[] = {
-#include "tests/ephemeris/body_fixtures.inc"
+#include "body_fixtures.inc"
 };
 
 struct Tolerance {
