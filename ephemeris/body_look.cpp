@@ -8,7 +8,7 @@ namespace varnolt {
 
 BodyLook LookAtBody(const BodyState& state, const TGeoPosition& station) {
   const TopocentricLook look = LookAtPoint(station, state.X, state.Y, state.Z);
-  const TEarthPoint s = GeoToEarthPoint(station);
+  const TEarthVector s = EarthCentred(station);
   const double dx = state.X - s.X, dy = state.Y - s.Y, dz = state.Z - s.Z;
   const double rangeRate = (dx * state.VX + dy * state.VY + dz * state.VZ) / look.DistanceM;
   return {look.AzimuthDeg, look.ElevationDeg, look.DistanceM, rangeRate};

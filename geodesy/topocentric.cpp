@@ -61,6 +61,11 @@ double AzimuthOf(const Enu& enu, double horizontal) {
 
 }  // namespace
 
+TEarthVector EarthCentred(const TGeoPosition& pos) {
+  const Placed p = Place(pos);
+  return {p.X, p.Y, p.Z, 0};
+}
+
 TopocentricLook LookAtPoint(const TGeoPosition& station, double x, double y, double z) {
   const Enu enu = ToEnu(Place(station), x, y, z);
   const double horizontal = Length(enu.East, enu.North);

@@ -16,6 +16,11 @@ struct TopocentricLook {
   double DistanceM;     ///< straight-line distance (metres)
 };
 
+/// The earth-centred point (metres; Radius left 0) of `pos` (degrees,
+/// degrees, metres above the ellipsoid) by the usual WGS-84 formulas in
+/// double: the place LookAtPoint looks from.
+TEarthVector EarthCentred(const TGeoPosition& pos);
+
 /// The earth-centred point (`x`, `y`, `z`, metres) seen from `station`
 /// (degrees, degrees, metres above the ellipsoid). Throws nothing; for an
 /// infinite or NaN input the fields have no meaning.
