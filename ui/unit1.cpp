@@ -83,8 +83,8 @@ void EnterSubPoint(const BodyState& state, TEdit& latBox, TEdit& lonBox, TEdit& 
 /// window renders its results from. Throws FloatingPointError, delivering
 /// nothing, when the arithmetic faults.
 AzElChord LookFromHome(const BodyState& state) {
-  const TGeoPosition home{HomeLat, HomeLon, HomeHeight};
-  ClearFloatingPointFaults();
+  TGeoPosition home{HomeLat, HomeLon, HomeHeight};
+  ClearFloatingPointFaults(home);
   const BodyLook look = LookAtBody(state, home);
   CheckFloatingPoint(look);
   return {true, look.AzimuthDeg, look.ElevationDeg, look.DistanceM};
