@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // The library calls save and reload the whole x87 environment, which costs as
 // much as parsing a number; reading the two status words directly is almost
 // free.
@@ -28,10 +27,6 @@ void ClearFlags() {
   sse &= ~kStatusBits;
   __asm__ volatile("ldmxcsr %0" : : "m"(sse) : "memory");
 }
-#else
-int RaisedFlags() { return std::fetestexcept(FE_ALL_EXCEPT); }
-void ClearFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
-#endif
 
 }  // namespace
 

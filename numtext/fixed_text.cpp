@@ -1,6 +1,5 @@
 #include "numtext/fixed_text.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -34,14 +33,10 @@ void WriteNineDigits(char* out, std::uint32_t n) {
 // The power-of-two exponent of a finite m >= 10, read from the wide format's
 // exponent field; the same as std::ilogb there, without the library call.
 int BinaryExponent(Wide m) {
-#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
   unsigned char bytes[sizeof(Wide)];
   std::memcpy(bytes, &m, sizeof bytes);
   const unsigned signAndExponent = bytes[8] | (bytes[9] << 8);
   return static_cast<int>(signAndExponent & 0x7FFF) - 16383;
-#else
-  return std::ilogb(m);
-#endif
 }
 
 // The lead digit ("0" or "1") followed by round(m × 10^17) written as exactly
