@@ -95,6 +95,15 @@ class Stream {
       tooLong = false;
       ++line;
     };
+    // Hands on the complete lines; the one in progress moves to the next chunk.
+    auto passOn = [&] {
+      chunk->EndOffset = offset - lineLength;
+      Publish();
+      Chunk* const next = Acquire(line);
+      if (next != nullptr) next->Text.append(chunk->Text, lineStart);
+      chunk = next;
+      lineStart = 0;
+    };
     while (chunk != nullptr) {
       const ssize_t got = read(source_.Fd, buffer.data(), buffer.size());
       if (got < 0 && errno == EINTR) continue;
@@ -121,12 +130,13 @@ class Stream {
         ++p;
         ++offset;
         finishLine();
-        if (chunk->Text.size() >= kChunkBytes) {
-          chunk->EndOffset = offset;
-          Publish();
-          chunk = Acquire(line);
-          lineStart = 0;
-        }
+        if (chunk->Text.size() >= kChunkBytes) passOn();
+      }
+      // A short read from a pipe or a terminal: the caller may be waiting for
+      // these lines' records before it writes more.
+      if (chunk != nullptr && !source_.Regular && static_cast<std::size_t>(got) < buffer.size() &&
+          !chunk->Lines.empty()) {
+        passOn();
       }
     }
     if (chunk != nullptr) {

@@ -26,6 +26,7 @@ class LineWork {
 struct StreamSource {
   int Fd;                   ///< read to its end
   std::string_view Name;    ///< as messages show it: a path or "<stdin>"
+  bool Regular;             ///< a regular file; else lines are passed on as they come
   bool ShowProgress;        ///< a progress line on standard error, cleared at the end
   unsigned long long Size;  ///< bytes to read, for the progress line
   std::string_view Header;  ///< written before the first record

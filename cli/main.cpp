@@ -275,8 +275,12 @@ int RunBatch(const Options& options, UtcInstant now) {
   std::string header;
   writer->Begin(header);
   const std::string_view name = fromStdin ? std::string_view(kStdin) : options.file;
-  const StreamSource source{fd, name, regular && isatty(STDERR_FILENO) != 0,
-                            regular ? static_cast<unsigned long long>(info.st_size) : 0, header};
+  const StreamSource source{fd,
+                            name,
+                            regular,
+                            regular && isatty(STDERR_FILENO) != 0,
+                            regular ? static_cast<unsigned long long>(info.st_size) : 0,
+                            header};
   const int status =
       RunLineStream(source, [&] { return std::make_unique<BatchWork>(settings, *writer); });
   if (!fromStdin) close(fd);

@@ -181,4 +181,35 @@ TEST_F(EndToEnd, ClosedPipeEndsQuietly) {
   EXPECT_EQ(ReadFile("status"), "0\n");
 }
 
+// A program asking over a pipe writes a line and waits for its record while
+// keeping the pipe open: a record held back until the end of input would
+// hang these tests (ctest then stops them), not fail them.
+class Interactive : public EndToEnd {
+ protected:
+  // Runs the bash `script` with "$1" the program; returns its standard output.
+  std::string RunScript(const std::string& script) {
+    WriteFile("script", script);
+    const std::string command = "bash '" + Path("script") + "' '" + VARNOLT_CLI + "' >'" +
+                                Path("out") + "' 2>'" + Path("err") + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadFile("err"), "");
+    return ReadFile("out");
+  }
+};
+
+// The second line is still incomplete when the first one's record is due.
+TEST_F(Interactive, AnswersEachLineAtOnce) {
+  EXPECT_EQ(RunScript("coproc CLI { \"$1\" batch --format csv --fields line,status; }\n"
+                      "pid=$CLI_PID\n"
+                      "printf 'JN56tr FN30as\\nJO55WW' >&\"${CLI[1]}\"\n"
+                      "read -r header <&\"${CLI[0]}\"\n"
+                      "read -r first <&\"${CLI[0]}\"\n"
+                      "printf ' JO65FR\\n' >&\"${CLI[1]}\"\n"
+                      "read -r second <&\"${CLI[0]}\"\n"
+                      "exec {CLI[1]}>&-\n"
+                      "wait \"$pid\"\n"
+                      "echo \"$header;$first;$second;$?\"\n"),
+            "line,status;1,ok;2,ok;0\n");
+}
+
 }  // namespace
