@@ -8,6 +8,7 @@
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -208,7 +209,8 @@ class Stream {
     }
   }
 
-  // The writer, on the calling thread: chunks in order as they are done.
+  // The writer, on the calling thread: chunks in order as they are done. Ends
+  // the process when the output does.
   int Write() {
     long long rejected = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -234,7 +236,9 @@ class Stream {
       if (result != WriteResult::kWritten) {
         const int error = errno;
         if (progressShown) WriteAll(STDERR_FILENO, kClearLine);
-        return OutputEnded(result, error, rejected > 0 ? kExitRejected : kExitOk);
+        // The reader may be blocked in read() on a pipe or a terminal for as
+        // long as the other side likes; all output went out unbuffered.
+        std::_Exit(OutputEnded(result, error, rejected > 0 ? kExitRejected : kExitOk));
       }
       WriteAll(STDERR_FILENO, chunk->Messages);
       rejected += chunk->Rejected;

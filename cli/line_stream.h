@@ -35,8 +35,9 @@ struct StreamSource {
 /// Reads every line of `source`, processes them on worker threads that
 /// `makeWork` equips (each thread sets up its floating-point environment
 /// first), and writes the records to standard output and each error as
-/// "varnolt-cli:NAME:LINE: message" to standard error, in input order. A
-/// closed output pipe ends it quietly. Returns the exit status.
+/// "varnolt-cli:NAME:LINE: message" to standard error, in input order.
+/// Returns the exit status. A closed output pipe ends the process quietly, and
+/// a failed write with a message, at once: the rest of the input is not waited for.
 int RunLineStream(const StreamSource& source,
                   const std::function<std::unique_ptr<LineWork>()>& makeWork);
 

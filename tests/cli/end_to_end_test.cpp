@@ -212,4 +212,17 @@ TEST_F(Interactive, AnswersEachLineAtOnce) {
             "line,status;1,ok;2,ok;0\n");
 }
 
+// Once its output is closed, the program ends without waiting for more input.
+TEST_F(Interactive, ClosedOutputDoesNotWaitForInput) {
+  EXPECT_EQ(RunScript("coproc CLI { \"$1\" batch --fields line; }\n"
+                      "pid=$CLI_PID\n"
+                      "printf 'JN56tr FN30as\\n' >&\"${CLI[1]}\"\n"
+                      "read -r first <&\"${CLI[0]}\"\n"
+                      "exec {CLI[0]}<&-\n"
+                      "printf 'JN56tr FN30as\\n' >&\"${CLI[1]}\"\n"
+                      "wait \"$pid\"\n"
+                      "echo \"$first;$?\"\n"),
+            "line 1;0\n");
+}
+
 }  // namespace
