@@ -192,13 +192,7 @@ class Stream {
             work->Process(text, number, span.TooLong ? tooLong : std::string_view(), chunk.Output);
         if (!message.empty()) {
           ++chunk.Rejected;
-          chunk.Messages += "varnolt-cli:";
-          chunk.Messages += source_.Name;
-          chunk.Messages += ':';
-          AppendCount(static_cast<unsigned long long>(number), chunk.Messages);
-          chunk.Messages += ": ";
-          chunk.Messages += message;
-          chunk.Messages += '\n';
+          AppendLineMessage(source_.Name, number, message, chunk.Messages);
         }
         ++number;
       }

@@ -183,16 +183,6 @@ int Finish(const std::string& out, const std::string& messages, bool rejected) {
   return rejected ? kExitRejected : kExitOk;
 }
 
-void AddMessage(long long line, const std::string& error, std::string& messages) {
-  messages += "varnolt-cli:";
-  messages += kArguments;
-  messages += ':';
-  messages += std::to_string(line);
-  messages += ": ";
-  messages += error;
-  messages += '\n';
-}
-
 // The writer, the fields' needs and the instant of the bodies for pair and
 // batch; false after a usage error has been reported.
 bool PreparePairs(const Options& options, UtcInstant now, std::unique_ptr<RecordWriter>& writer,
@@ -215,7 +205,7 @@ int RunPair(const Options& options, UtcInstant now) {
   std::string out, messages;
   writer->Begin(out);
   writer->Write(record, out);
-  if (!record.Error.empty()) AddMessage(1, record.Error, messages);
+  if (!record.Error.empty()) AppendLineMessage(kArguments, 1, record.Error, messages);
   return Finish(out, messages, !record.Error.empty());
 }
 
@@ -235,7 +225,7 @@ int RunLocator(const Options& options) {
     ComputeLocator(options.positions[i], options.length, record);
     writer->Write(record, out);
     if (!record.Error.empty()) {
-      AddMessage(record.Line, record.Error, messages);
+      AppendLineMessage(kArguments, record.Line, record.Error, messages);
       rejected = true;
     }
   }
@@ -338,12 +328,13 @@ int RunTrack(const Options& options, UtcInstant now) {
   // Arguments numbered as given: BODY 1, HOME 2, DX 3.
   std::string messages;
   const std::optional<Body> body = BodyFromName(options.body);
-  if (!body) AddMessage(1, "body \"" + options.body + "\" must be moon or sun", messages);
+  if (!body)
+    AppendLineMessage(kArguments, 1, "body \"" + options.body + "\" must be moon or sun", messages);
   const PositionReading home = ReadStation(options.home, "home", "home");
-  if (!home.Ok) AddMessage(2, home.Error, messages);
+  if (!home.Ok) AppendLineMessage(kArguments, 2, home.Error, messages);
   const PositionReading dx =
       withDx ? ReadStation(options.dx, "dx", "DX") : PositionReading{true, {0, 0, 0}, {}};
-  if (!dx.Ok) AddMessage(3, dx.Error, messages);
+  if (!dx.Ok) AppendLineMessage(kArguments, 3, dx.Error, messages);
   if (!messages.empty()) {
     WriteAll(STDERR_FILENO, messages);
     return kExitRejected;

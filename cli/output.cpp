@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
+#include <charconv>
 
 namespace varnolt::cli {
 
@@ -24,6 +24,18 @@ void Complain(std::string_view message) {
   line += message;
   line += '\n';
   WriteAll(STDERR_FILENO, line);
+}
+
+void AppendLineMessage(std::string_view name, long long line, std::string_view message,
+                       std::string& out) {
+  out += "varnolt-cli:";
+  out += name;
+  out += ':';
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
+  out += ": ";
+  out += message;
+  out += '\n';
 }
 
 }  // namespace varnolt::cli

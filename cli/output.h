@@ -1,6 +1,7 @@
 // Writing to a file descriptor, where a reader that went away is not an error.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace varnolt::cli {
@@ -17,5 +18,11 @@ WriteResult WriteAll(int fd, std::string_view text);
 
 /// Writes "varnolt-cli: `message`" and a line end to standard error.
 void Complain(std::string_view message);
+
+/// Appends "varnolt-cli:`name`:`line`: `message`" and a line end to `out`:
+/// how standard error reports a rejected line or argument. `name` is a path,
+/// "<stdin>" or "<arguments>".
+void AppendLineMessage(std::string_view name, long long line, std::string_view message,
+                       std::string& out);
 
 }  // namespace varnolt::cli
