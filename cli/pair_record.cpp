@@ -110,9 +110,7 @@ void ComputePair(const BatchLine& line, const PairSettings& settings, Record& re
 
 void ComputeLocator(std::string_view word, int length, Record& record) {
   record.Error.clear();
-  const bool isLocator =
-      !word.empty() && ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
-  if (isLocator) {
+  if (StartsLikeLocator(word)) {
     const LocatorReading reading = ReadLocator(word);
     if (!reading.Ok) {
       record.Error = "locator \"";

@@ -56,16 +56,20 @@ int SplitParts(std::string_view word, std::string_view (&parts)[3]) {
   }
 }
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 }  // namespace
+
+bool StartsLikeLocator(std::string_view word) {
+  if (word.empty()) return false;
+  const char c = word.front();
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 PositionReading ReadPosition(std::string_view word, std::string_view field) {
   PositionReading reading{false, {0, 0, 0}, {}};
   std::string_view parts[3];
   const int count = SplitParts(word, parts);
 
-  const bool isLocator = !parts[0].empty() && IsLetter(parts[0].front());
+  const bool isLocator = StartsLikeLocator(parts[0]);
   if (isLocator ? count > 2 : (count < 2 || count > 3)) {
     reading.Error = Message(field, "position", word, kShape);
     return reading;

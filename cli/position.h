@@ -15,6 +15,10 @@ struct PositionReading {
   std::string Error;  ///< empty when Ok, such as `home latitude "91" must lie between -90 and 90`
 };
 
+/// Whether `word` is read as a locator rather than as numbers: it starts with
+/// a letter A to Z in any case. Never throws.
+bool StartsLikeLocator(std::string_view word);
+
 /// Reads `word`, a locator (its cell's centre) or a latitude and longitude in
 /// decimal degrees, optionally followed by ",HEIGHT" (metres, default 0).
 /// Each number is read as the window reads a box: whole, stored as a double,
