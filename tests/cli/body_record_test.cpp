@@ -67,8 +67,8 @@ TEST(BodyRemote, SubPointNumbersAndNulls) {
 
 // The home station is on the earth, and the bodies only exist from 1900 to 2100.
 TEST(BodyRemote, RefusedAsHomeAndOutsideTheYears) {
-  const BodiesAt now(UtcNow());
-  EXPECT_EQ(Compute("moon", "JN56tr", now).Error,
+  const BodiesAt any(ParseInstant("2026-12-24T03:00:00Z"));
+  EXPECT_EQ(Compute("moon", "JN56tr", any).Error,
             "home position \"moon\" is a body: the home station must be on the earth");
   const BodiesAt early(ParseInstant("1899-12-31T23:59:59Z"));
   EXPECT_EQ(Compute("JN56tr", "sun", early).Error.rfind("remote \"sun\": the Moon and the Sun", 0),
@@ -79,7 +79,7 @@ TEST(BodyRemote, RefusedAsHomeAndOutsideTheYears) {
 // The window's azimuth is about home's geocentric radius (251.8 for the
 // worked example); topo_az_deg is about the ellipsoid normal (252.2).
 TEST(TopoAzimuth, TerrestrialPairAboutTheNormal) {
-  const BodiesAt bodies(UtcNow());
+  const BodiesAt bodies(ParseInstant("2026-12-24T03:00:00Z"));
   const Record record = Compute("46.7292,11.625", "-40,-100", bodies);
   ASSERT_EQ(record.Error, "");
   EXPECT_NEAR(record.TopoAzDeg, 252.1920044322, 1e-6);
