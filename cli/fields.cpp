@@ -28,14 +28,21 @@ constexpr unsigned kSurface = kNeedShortPath;
 constexpr unsigned kLong = kNeedShortPath | kNeedLongPath;
 constexpr unsigned kIaru = kNeedHomeLocator | kNeedRemoteLocator | kNeedIaru;
 
+// The rows every command's records start with.
+constexpr Field kLine{"line",       "line", kPlain,
+                      kNeedNothing, true,   [](const Record& r) { return Integer(r.Line); }};
+constexpr Field kStatus{
+    "status",     "status", kPlain,
+    kNeedNothing, true,     [](const Record& r) { return Text(r.Error.empty() ? "ok" : "error"); }};
+constexpr Field kError{"error",      "error", kPlain,
+                       kNeedNothing, true,    [](const Record& r) { return TextOrNull(r.Error); }};
+
 constexpr Field kPairFields[] = {
-    {"line", "line", kPlain, kNeedNothing, true, [](const Record& r) { return Integer(r.Line); }},
+    kLine,
     {"label", "label", kPlain, kNeedNothing, true,
      [](const Record& r) { return TextOrNull(r.Label); }},
-    {"status", "status", kPlain, kNeedNothing, true,
-     [](const Record& r) { return Text(r.Error.empty() ? "ok" : "error"); }},
-    {"error", "error", kPlain, kNeedNothing, true,
-     [](const Record& r) { return TextOrNull(r.Error); }},
+    kStatus,
+    kError,
     {"home_lat_deg", "home_lat", kCoordinate, kNeedNothing, false,
      [](const Record& r) { return Number(r.Home.Lat); }},
     {"home_lon_deg", "home_lon", kCoordinate, kNeedNothing, false,
@@ -75,11 +82,9 @@ constexpr Field kPairFields[] = {
 };
 
 constexpr Field kLocatorFields[] = {
-    {"line", "line", kPlain, kNeedNothing, true, [](const Record& r) { return Integer(r.Line); }},
-    {"status", "status", kPlain, kNeedNothing, true,
-     [](const Record& r) { return Text(r.Error.empty() ? "ok" : "error"); }},
-    {"error", "error", kPlain, kNeedNothing, true,
-     [](const Record& r) { return TextOrNull(r.Error); }},
+    kLine,
+    kStatus,
+    kError,
     {"locator", "locator", kPlain, kNeedNothing, false,
      [](const Record& r) { return Text(r.Locator.View()); }},
     {"lat_deg", "lat", kCoordinate, kNeedNothing, false,
@@ -138,6 +143,8 @@ constexpr Field kWindowFields[] = {
      [](const Record& r) { return Number(r.Window.MaxElevationDeg); }},
 };
 
+constexpr Field kArgumentErrorFields[] = {kLine, kStatus, kError};
+
 // The names of `table`'s fields, leaving out those that need any of `without`.
 std::string JoinNames(std::span<const Field> table, unsigned without = kNeedNothing) {
   std::string names;
@@ -158,6 +165,8 @@ std::span<const Field> LocatorFields() { return kLocatorFields; }
 std::span<const Field> TrackFields() { return kTrackFields; }
 
 std::span<const Field> WindowFields() { return kWindowFields; }
+
+std::span<const Field> ArgumentErrorFields() { return kArgumentErrorFields; }
 
 bool SelectFields(std::span<const Field> table, std::string_view names, FieldSelection& selection,
                   std::string& error) {
@@ -205,5 +214,9 @@ std::string DefaultTrackFieldNames(bool dx, bool freq) {
 }
 
 std::string DefaultWindowFieldNames() { return JoinNames(kWindowFields); }
+
+std::string DefaultArgumentErrorFieldNames(bool text) {
+  return text ? "line,error" : JoinNames(kArgumentErrorFields);
+}
 
 }  // namespace varnolt::cli

@@ -74,6 +74,10 @@ std::span<const Field> TrackFields();
 /// The fields of `track --windows`, in their default order.
 std::span<const Field> WindowFields();
 
+/// The fields of the error records `track` writes for a bad BODY, HOME or DX
+/// instead of its steps: line, status, error.
+std::span<const Field> ArgumentErrorFields();
+
 /// The chosen fields, in order, and what they need.
 struct FieldSelection {
   std::vector<const Field*> Fields;
@@ -92,5 +96,6 @@ std::string DefaultLocatorFieldNames(bool text);
 /// `dx` with a DX station, `freq` with a frequency.
 std::string DefaultTrackFieldNames(bool dx, bool freq);
 std::string DefaultWindowFieldNames();
+std::string DefaultArgumentErrorFieldNames(bool text);
 
 }  // namespace varnolt::cli

@@ -94,6 +94,8 @@ constexpr char kTrackFooter[] =
     "Rise and set here are the geometric centre crossing --min-el: the almanac's rise (upper "
     "limb, with refraction) comes minutes earlier and its set minutes later. A window shorter "
     "than the step may be missed.\n\n"
+    "A bad BODY, HOME or DX gives, instead, an error record for each: line (1 for BODY, 2 for "
+    "HOME, 3 for DX), status and error.\n\n"
     "Exit status: 0 all good, 1 BODY, HOME or DX rejected, 2 usage error or failed write.";
 
 constexpr char kLocatorFooter[] =
@@ -181,6 +183,15 @@ int Finish(const std::string& out, const std::string& messages, bool rejected) {
   }
   WriteAll(STDERR_FILENO, messages);
   return rejected ? kExitRejected : kExitOk;
+}
+
+// The writer of the error records of bad arguments, whatever --fields says.
+RecordWriter ArgumentErrorWriter(const Options& options) {
+  FieldSelection selection;
+  std::string unused;
+  SelectFields(ArgumentErrorFields(), DefaultArgumentErrorFieldNames(options.format == "text"),
+               selection, unused);
+  return RecordWriter(kFormats.at(options.format), std::move(selection.Fields), options.decimals);
 }
 
 // The writer, the fields' needs and the instant of the bodies for pair and
@@ -325,20 +336,26 @@ int RunTrack(const Options& options, UtcInstant now) {
     return kExitUsage;
   }
 
-  // Arguments numbered as given: BODY 1, HOME 2, DX 3.
-  std::string messages;
+  // Arguments numbered as given: BODY 1, HOME 2, DX 3. Each bad one gives an
+  // error record instead of the steps.
+  const RecordWriter errorWriter = ArgumentErrorWriter(options);
+  std::string out, messages;
+  Record record;
+  auto reject = [&](long long number, std::string error) {
+    if (messages.empty()) errorWriter.Begin(out);
+    record.Line = number;
+    record.Error = std::move(error);
+    errorWriter.Write(record, out);
+    AppendLineMessage(kArguments, number, record.Error, messages);
+  };
   const std::optional<Body> body = BodyFromName(options.body);
-  if (!body)
-    AppendLineMessage(kArguments, 1, "body \"" + options.body + "\" must be moon or sun", messages);
+  if (!body) reject(1, "body \"" + options.body + "\" must be moon or sun");
   const PositionReading home = ReadStation(options.home, "home", "home");
-  if (!home.Ok) AppendLineMessage(kArguments, 2, home.Error, messages);
+  if (!home.Ok) reject(2, home.Error);
   const PositionReading dx =
       withDx ? ReadStation(options.dx, "dx", "DX") : PositionReading{true, {0, 0, 0}, {}};
-  if (!dx.Ok) AppendLineMessage(kArguments, 3, dx.Error, messages);
-  if (!messages.empty()) {
-    WriteAll(STDERR_FILENO, messages);
-    return kExitRejected;
-  }
+  if (!dx.Ok) reject(3, dx.Error);
+  if (!messages.empty()) return Finish(out, messages, true);
 
   TrackSetup setup{*body, home.Position, std::nullopt, options.minElDeg, std::nullopt};
   if (withDx) setup.Dx = dx.Position;

@@ -151,8 +151,13 @@ TEST_F(EndToEnd, Track) {
   EXPECT_NE(out.find("\n2026-12-24T12:00:00Z,"), std::string::npos);
   EXPECT_EQ(ReadFile("err"), "");
 
-  EXPECT_EQ(RunCli("track mars 91,0 sun"), 1);
-  EXPECT_EQ(ReadFile("out"), "");
+  EXPECT_EQ(RunCli("track mars 91,0 sun --format csv --fields time"), 1);
+  EXPECT_EQ(ReadFile("out"),
+            "line,status,error\n"
+            "1,error,\"body \"\"mars\"\" must be moon or sun\"\n"
+            "2,error,\"home latitude \"\"91\"\" must lie between -90 and 90\"\n"
+            "3,error,\"dx position \"\"sun\"\" is a body: the DX station must be on the "
+            "earth\"\n");
   EXPECT_EQ(ReadFile("err"),
             "varnolt-cli:<arguments>:1: body \"mars\" must be moon or sun\n"
             "varnolt-cli:<arguments>:2: home latitude \"91\" must lie between -90 and 90\n"
