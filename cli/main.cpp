@@ -75,9 +75,15 @@ constexpr char kPairFooter[] =
     "run. remote_lat_deg, remote_lon_deg and remote_height_m give the point under it, az_deg, "
     "el_deg and chord_m the window's numbers for that point, topo_az_deg the body's own "
     "azimuth; remote_locator, gc_*, lp_* and qrb_iaru_km are null. The home station must be "
-    "on the earth.\n\n"
-    "Exit status: 0 all good, 1 some lines or arguments rejected, 2 usage error, unreadable "
-    "input or failed write.";
+    "on the earth.\n\n";
+
+constexpr char kPairExit[] =
+    "Exit status: 0 all good, 1 an argument rejected, 2 usage error (a bad --time among them) "
+    "or failed write.";
+
+constexpr char kBatchExit[] =
+    "Exit status: 0 all good, 1 some lines rejected, 2 usage error (a bad --home or --time "
+    "among them: they hold for every line), unreadable input or failed write.";
 
 constexpr char kTrackFooter[] =
     "BODY is moon or sun. A record every --step from --from to --to; instants are ISO 8601 "
@@ -383,7 +389,7 @@ int main(int argc, char** argv) {
   pair->add_option("HOME", options.home, "home position")->required();
   pair->add_option("REMOTE", options.remote, "remote position")->required();
   AddPairOptions(*pair, options);
-  pair->footer(kPairFooter);
+  pair->footer(std::string(kPairFooter) + kPairExit);
 
   CLI::App* batch = app.add_subcommand(
       "batch",
@@ -392,7 +398,7 @@ int main(int argc, char** argv) {
   batch->add_option("FILE", options.file, "the lines, - for standard input");
   batch->add_option("--home", options.home, "the home position of every line");
   AddPairOptions(*batch, options);
-  batch->footer(kPairFooter);
+  batch->footer(std::string(kPairFooter) + kBatchExit);
 
   CLI::App* locator = app.add_subcommand(
       "locator", "a locator's cell (centre and size), or the locator holding LAT,LON");
