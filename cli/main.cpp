@@ -449,7 +449,8 @@ int main(int argc, char** argv) {
   locator->add_option("-n", options.length, "characters of the locator of a LAT,LON (default 6)")
       ->check(CLI::IsMember({2, 4, 6, 8, 10}));
   AddOutputOptions(*locator, options);
-  AddPrecisionOption(*locator, options, "decimals of the text format (1 to 12, default 1)");
+  AddPrecisionOption(*locator, options,
+                     "decimals of the text format (1 to 12; lat and lon show at least 4)");
   locator->footer(FieldsParagraph(LocatorFields()) + kLocatorNotes);
 
   CLI::App* track = app.add_subcommand(

@@ -237,7 +237,9 @@ void RecordWriter::WriteText(const Record& record, std::string& out) const {
         if (value.Kind == FieldValue::Kind::kText || value.Kind == FieldValue::Kind::kMessage) {
           AppendPrintable(value.Text, out);
         } else {
+          const std::size_t start = out.size();
           AppendPlain(value, out);
+          DropNegativeZeroSign(start, out);
         }
         break;
       case TextForm::kWindowAzimuth:
