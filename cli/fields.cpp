@@ -1,5 +1,6 @@
 #include "cli/fields.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace varnolt::cli {
@@ -9,6 +10,9 @@ constexpr FieldValue Null() { return {FieldValue::Kind::kNull, 0, 0, {}}; }
 constexpr FieldValue Integer(long long value) { return {FieldValue::Kind::kInteger, value, 0, {}}; }
 constexpr FieldValue Number(double value) { return {FieldValue::Kind::kNumber, 0, value, {}}; }
 constexpr FieldValue Text(std::string_view value) { return {FieldValue::Kind::kText, 0, 0, value}; }
+constexpr FieldValue MessageOrNull(std::string_view value) {
+  return value.empty() ? Null() : FieldValue{FieldValue::Kind::kMessage, 0, 0, value};
+}
 constexpr FieldValue TextOrNull(std::string_view value) {
   return value.empty() ? Null() : Text(value);
 }
@@ -34,8 +38,9 @@ constexpr Field kLine{"line",       "line", kPlain,
 constexpr Field kStatus{
     "status",     "status", kPlain,
     kNeedNothing, true,     [](const Record& r) { return Text(r.Error.empty() ? "ok" : "error"); }};
-constexpr Field kError{"error",      "error", kPlain,
-                       kNeedNothing, true,    [](const Record& r) { return TextOrNull(r.Error); }};
+constexpr Field kError{"error", "error",
+                       kPlain,  kNeedNothing,
+                       true,    [](const Record& r) { return MessageOrNull(r.Error); }};
 
 constexpr Field kPairFields[] = {
     kLine,
@@ -65,17 +70,17 @@ constexpr Field kPairFields[] = {
      [](const Record& r) { return Number(r.Numbers.ElevationDeg); }},
     {"chord_m", "dist", kWindowDistance, kNeedAzElChord, false,
      [](const Record& r) { return Number(r.Numbers.ChordM); }},
-    {"gc_az_deg", "gc_az", kAngle, kSurface, false,
+    {"gc_az_deg", "gc_az", kAzimuth, kSurface, false,
      [](const Record& r) { return OnEarth(r, Number(r.Path.GcAzDeg)); }},
     {"gc_dist_m", "gc_dist", kKm, kSurface, false,
      [](const Record& r) { return OnEarth(r, Number(r.Path.GcDistM)); }},
-    {"lp_az_deg", "lp_az", kAngle, kSurface, false,
+    {"lp_az_deg", "lp_az", kAzimuth, kSurface, false,
      [](const Record& r) { return OnEarth(r, Number(r.Path.LpAzDeg)); }},
     {"lp_dist_m", "lp_dist", kKm, kLong, false,
      [](const Record& r) { return OnEarth(r, Number(r.Path.LpDistM)); }},
     {"qrb_iaru_km", "qrb_iaru", kWholeKm, kIaru, false,
      [](const Record& r) { return OnEarth(r, Integer(r.QrbIaruKm)); }},
-    {"topo_az_deg", "topo_az", kAngle, kNeedTopoAz, false,
+    {"topo_az_deg", "topo_az", kAzimuth, kNeedTopoAz, false,
      [](const Record& r) { return Number(r.TopoAzDeg); }},
     {"remote_body", "remote", kPlain, kNeedNothing, false,
      [](const Record& r) { return r.RemoteBody ? Text(BodyName(*r.RemoteBody)) : Null(); }},
@@ -102,7 +107,7 @@ constexpr unsigned kDxFreq = kNeedDx | kNeedFreq;
 constexpr Field kTrackFields[] = {
     {"time", "time", kPlain, kNeedNothing, false,
      [](const Record& r) { return Text(r.Time.View()); }},
-    {"home_az_deg", "home_az", kAngle, kNeedNothing, false,
+    {"home_az_deg", "home_az", kAzimuth, kNeedNothing, false,
      [](const Record& r) { return Number(r.Track.Home.AzimuthDeg); }},
     {"home_el_deg", "home_el", kAngle, kNeedNothing, false,
      [](const Record& r) { return Number(r.Track.Home.ElevationDeg); }},
@@ -114,7 +119,7 @@ constexpr Field kTrackFields[] = {
      [](const Record& r) { return Number(r.Track.EchoDelayS); }},
     {"path_loss_db", "path_loss", kDecibels, kNeedNothing, false,
      [](const Record& r) { return NumberOrNull(r.Track.PathLossDb); }},
-    {"dx_az_deg", "dx_az", kAngle, kNeedDx, false,
+    {"dx_az_deg", "dx_az", kAzimuth, kNeedDx, false,
      [](const Record& r) { return r.Track.Dx ? Number(r.Track.Dx->AzimuthDeg) : Null(); }},
     {"dx_el_deg", "dx_el", kAngle, kNeedDx, false,
      [](const Record& r) { return r.Track.Dx ? Number(r.Track.Dx->ElevationDeg) : Null(); }},
@@ -171,6 +176,10 @@ std::span<const Field> ArgumentErrorFields() { return kArgumentErrorFields; }
 bool SelectFields(std::span<const Field> table, std::string_view names, FieldSelection& selection,
                   std::string& error) {
   selection = {};
+  if (names.empty()) {
+    error = "the list is empty; the fields are " + JoinNames(table);
+    return false;
+  }
   while (true) {
     const std::size_t comma = names.find(',');
     const std::string_view name = names.substr(0, comma);
@@ -183,6 +192,14 @@ bool SelectFields(std::span<const Field> table, std::string_view names, FieldSel
       error += name;
       error += "\"; the fields are ";
       error += JoinNames(table);
+      return false;
+    }
+    // A second column of the same name would be ambiguous in csv and invalid in json.
+    if (std::find(selection.Fields.begin(), selection.Fields.end(), found) !=
+        selection.Fields.end()) {
+      error = "field \"";
+      error += name;
+      error += "\" is named twice";
       return false;
     }
     selection.Fields.push_back(found);

@@ -25,9 +25,11 @@ enum Need : unsigned {
   kNeedFreq = 1u << 8,           ///< track: a frequency; in the defaults only with one
 };
 
-/// One value of a record: null, an integer, a truth value, a number or a text.
+/// One value of a record: null, an integer, a truth value, a number, a text
+/// or a message (a text that may quote input, written with its control
+/// characters escaped in every format).
 struct FieldValue {
-  enum class Kind { kNull, kInteger, kBool, kNumber, kText } Kind;
+  enum class Kind { kNull, kInteger, kBool, kNumber, kText, kMessage } Kind;
   long long Integer;  ///< also a truth value's: 0 or 1
   double Number;
   std::string_view Text;
@@ -40,6 +42,7 @@ enum class TextForm {
   kWindowElevation,  ///< exactly as the window shows it
   kWindowDistance,   ///< the chord in km exactly as the window shows it
   kAngle,            ///< degrees with the chosen decimals and "°"
+  kAzimuth,          ///< as kAngle, but 0 for what rounds to 360
   kKm,               ///< metres shown as km with the chosen decimals
   kCoordinate,       ///< degrees with at least 4 decimals and "°"
   kDegrees,          ///< degrees as csv writes them, with "°"
@@ -84,8 +87,10 @@ struct FieldSelection {
   unsigned Needs = kNeedNothing;
 };
 
-/// The fields of `table` named in `names` ("a,b,c"). Returns false, and says
-/// which name is unknown and which are known in `error`, for a bad list.
+/// The fields of `table` named in `names` ("a,b,c"), each at most once.
+/// Returns false, saying why in `error`, for an empty list, an unknown name
+/// (listing the known ones) or a name given twice. An accepted list is
+/// exactly its fields' names joined with commas.
 bool SelectFields(std::span<const Field> table, std::string_view names, FieldSelection& selection,
                   std::string& error);
 

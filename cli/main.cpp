@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "cli/batch_work.h"
 #include "cli/bodies_at.h"
 #include "cli/exit_status.h"
+#include "cli/field_options.h"
 #include "cli/fields.h"
 #include "cli/line_stream.h"
 #include "cli/output.h"
@@ -55,27 +59,24 @@ constexpr char kExamples[] =
     "  varnolt-cli locator JN56tr 46.7292,11.625 -n 8\n"
     "  varnolt-cli track moon JN56tr FN30as --freq 1296 --step 1h";
 
-constexpr char kPairFooter[] =
-    "Fields (csv and jsonl, in this order): line, label, status, error, home_lat_deg, "
-    "home_lon_deg, home_height_m, home_locator, remote_lat_deg, remote_lon_deg, "
-    "remote_height_m, remote_locator, az_deg (null where the window shows ---.-), el_deg, "
-    "chord_m, gc_az_deg, gc_dist_m, lp_az_deg, lp_dist_m; qrb_iaru_km with --iaru; "
-    "topo_az_deg, remote_body (moon, sun or null).\n\n"
-    "az_deg, el_deg and chord_m are the window's numbers; its azimuth is taken about home's "
-    "geocentric radius. topo_az_deg is taken about home's ellipsoid normal, where a level "
-    "antenna mount points: up to 0.4 degrees apart on the earth, more for high remotes. "
-    "gc_* is the short path along the "
-    "surface (GeographicLib's geodesic, heights ignored); lp_az_deg is gc_az_deg + 180 mod 360 "
-    "and lp_dist_m the perimeter of the ellipse through both points and the earth's centre "
-    "minus the short path: within 0.5 km of the long geodesic for short paths of 5,000 to "
-    "19,500 km, within 3 km from 1,000 km. Under about 1,000 km and near the antipode the long "
-    "path is ill-defined. qrb_iaru_km: IARU Region 1 contest distance between the centres of "
-    "both 6-character locators.\n\n"
+// What --help says after a command's generated field list.
+constexpr char kPairNotes[] =
+    "--fields may name qrb_iaru_km without --iaru.\n\n"
+    "az_deg, el_deg and chord_m are the window's numbers (az_deg null where the window shows "
+    "---.-); its azimuth is taken about home's geocentric radius. topo_az_deg is taken about "
+    "home's ellipsoid normal, where a level antenna mount points: up to 0.4 degrees apart on "
+    "the earth, more for high remotes. gc_* is the short path along the surface "
+    "(GeographicLib's geodesic, heights ignored); lp_az_deg is gc_az_deg + 180 mod 360 and "
+    "lp_dist_m the perimeter of the ellipse through both points and the earth's centre minus "
+    "the short path: within 0.5 km of the long geodesic for short paths of 5,000 to 19,500 km, "
+    "within 3 km from 1,000 km. Under about 1,000 km and near the antipode the long path is "
+    "ill-defined. qrb_iaru_km: IARU Region 1 contest distance between the centres of both "
+    "6-character locators.\n\n"
     "REMOTE moon or sun (any case): the body's centre at --time, one instant for the whole "
-    "run. remote_lat_deg, remote_lon_deg and remote_height_m give the point under it, az_deg, "
-    "el_deg and chord_m the window's numbers for that point, topo_az_deg the body's own "
-    "azimuth; remote_locator, gc_*, lp_* and qrb_iaru_km are null. The home station must be "
-    "on the earth.\n\n";
+    "run. remote_body names it (null for a position on the earth). remote_lat_deg, "
+    "remote_lon_deg and remote_height_m give the point under it, az_deg, el_deg and chord_m "
+    "the window's numbers for that point, topo_az_deg the body's own azimuth; remote_locator, "
+    "gc_*, lp_* and qrb_iaru_km are null. The home station must be on the earth.\n\n";
 
 constexpr char kPairExit[] =
     "Exit status: 0 all good, 1 an argument rejected, 2 usage error (a bad --time among them) "
@@ -85,32 +86,37 @@ constexpr char kBatchExit[] =
     "Exit status: 0 all good, 1 some lines rejected, 2 usage error (a bad --home or --time "
     "among them: they hold for every line), unreadable input or failed write.";
 
-constexpr char kTrackFooter[] =
+constexpr char kTrackAbout[] =
     "BODY is moon or sun. A record every --step from --from to --to; instants are ISO 8601 "
-    "UTC such as 2026-12-24T03:00:00Z, from 1900 to 2100.\n\n"
-    "Fields (csv and jsonl, in this order): time, home_az_deg, home_el_deg, home_dist_m, "
-    "home_range_rate_m_s (positive receding), echo_delay_s (2d/c), path_loss_db (the Moon's "
-    "40 log10(d / 356,903 km) over its perigee; null for the Sun); with DX: dx_az_deg, "
-    "dx_el_deg, dx_dist_m, dx_range_rate_m_s, common (both elevations at or above --min-el); "
-    "with --freq: home_doppler_hz (one way, -f r'/c), self_doppler_hz (own echo, -2f r'/c) "
-    "and, with DX, dx_doppler_hz (-f (r'_home + r'_dx)/c). Azimuths about the ellipsoid "
-    "normal, geometric elevations without refraction, distances to the body's centre.\n\n"
-    "--windows: one record per interval in which the elevation (with DX, the lower of the "
-    "two) is at or above --min-el: start, end, duration_s, max_el_deg, the ends to the second. "
-    "Rise and set here are the geometric centre crossing --min-el: the almanac's rise (upper "
-    "limb, with refraction) comes minutes earlier and its set minutes later. A window shorter "
-    "than the step may be missed.\n\n"
+    "UTC such as 2026-12-24T03:00:00Z, from 1900 to 2100.\n\n";
+
+constexpr char kTrackNotes[] =
+    "home_range_rate_m_s is positive receding; echo_delay_s is 2d/c; path_loss_db is the "
+    "Moon's 40 log10(d / 356,903 km) over its perigee, null for the Sun; common: both "
+    "elevations at or above --min-el; home_doppler_hz is one way (-f r'/c), self_doppler_hz "
+    "the own echo (-2f r'/c) and dx_doppler_hz -f (r'_home + r'_dx)/c. Azimuths about the "
+    "ellipsoid normal, geometric elevations without refraction, distances to the body's "
+    "centre.\n\n";
+
+// After "--windows: " and the window fields.
+constexpr char kWindowNotes[] =
+    " of each interval in which the elevation (with DX, the lower of the two) is at or above "
+    "--min-el, the ends to the second. Rise and set here are the "
+    "geometric centre crossing --min-el: the almanac's rise (upper limb, with refraction) "
+    "comes minutes earlier and its set minutes later. A window shorter than the step may be "
+    "missed.\n\n"
     "A bad BODY, HOME or DX gives, instead, an error record for each: line (1 for BODY, 2 for "
     "HOME, 3 for DX), status and error.\n\n"
     "Exit status: 0 all good, 1 BODY, HOME or DX rejected, 2 usage error or failed write.";
 
-constexpr char kLocatorFooter[] =
-    "Fields (csv and jsonl): line, status, error, locator, lat_deg, lon_deg (the cell's centre), "
-    "lat_size_deg, lon_size_deg.\n\n"
+constexpr char kLocatorNotes[] =
+    "lat_deg and lon_deg are the cell's centre.\n\n"
     "Exit status: 0 all good, 1 some arguments rejected, 2 usage error or failed write.";
 
 struct Options {
-  std::string home, remote, file = "-", fields, format = "text", time;
+  std::string home, remote, file = "-", fields, time;
+  Format format = Format::kText;
+  bool fieldsGiven = false;
   std::vector<std::string> positions;
   bool iaru = false;
   int decimals = 1;
@@ -127,10 +133,21 @@ constexpr double kHzPerMhz = 1e6;
 const std::map<std::string, Format> kFormats = {
     {"text", Format::kText}, {"csv", Format::kCsv}, {"jsonl", Format::kJsonl}};
 
+// "Fields (...): a, b; with DX: c." and a blank line, from the field table.
+std::string FieldsParagraph(std::span<const Field> table) {
+  return "Fields (csv and jsonl, in this order): " + FieldListHelp(table) + ".\n\n";
+}
+
 void AddOutputOptions(CLI::App& command, Options& options) {
-  command.add_option("--format", options.format, "text, csv or jsonl (default text)")
-      ->check(CLI::IsMember({"text", "csv", "jsonl"}));
-  command.add_option("--fields", options.fields, "exactly these fields, in this order: a,b,c");
+  // A format's name maps to it; its number is no name.
+  const CLI::Validator names = CLI::IsMember(kFormats);
+  command.add_option("--format", options.format, "the output's format (default text)")
+      ->type_name("FORMAT")
+      ->transform((names & CLI::Transformer(kFormats)).description(names.get_description()));
+  command
+      .add_option("--fields", options.fields,
+                  "exactly these fields, in this order, each once: a,b,c")
+      ->each([&options](const std::string&) { options.fieldsGiven = true; });
 }
 
 void AddPrecisionOption(CLI::App& command, Options& options, const char* help) {
@@ -165,17 +182,20 @@ bool ReadInstantOption(const std::string& text, const char* option, UtcInstant f
   }
 }
 
-// The writer the options ask for; false, after saying why, for an unknown field.
+// The writer the options ask for; false, after saying why, for a bad --fields.
 bool MakeWriter(std::span<const Field> table, const std::string& defaults, const Options& options,
                 std::unique_ptr<RecordWriter>& writer, unsigned& needs) {
   FieldSelection selection;
   std::string error;
-  if (!SelectFields(table, options.fields.empty() ? defaults : options.fields, selection, error)) {
-    Complain(error);
+  const unsigned given = (options.dx.empty() ? kNeedNothing : kNeedDx) |
+                         (options.freqGiven ? kNeedFreq : kNeedNothing);
+  if (!SelectFields(table, options.fieldsGiven ? options.fields : defaults, selection, error) ||
+      !CheckFieldOptions(selection, given, error)) {
+    Complain("--fields: " + error);
     return false;
   }
-  writer = std::make_unique<RecordWriter>(kFormats.at(options.format), std::move(selection.Fields),
-                                          options.decimals);
+  writer =
+      std::make_unique<RecordWriter>(options.format, std::move(selection.Fields), options.decimals);
   needs = selection.Needs;
   return true;
 }
@@ -195,17 +215,18 @@ int Finish(const std::string& out, const std::string& messages, bool rejected) {
 RecordWriter ArgumentErrorWriter(const Options& options) {
   FieldSelection selection;
   std::string unused;
-  SelectFields(ArgumentErrorFields(), DefaultArgumentErrorFieldNames(options.format == "text"),
-               selection, unused);
-  return RecordWriter(kFormats.at(options.format), std::move(selection.Fields), options.decimals);
+  SelectFields(ArgumentErrorFields(),
+               DefaultArgumentErrorFieldNames(options.format == Format::kText), selection, unused);
+  return RecordWriter(options.format, std::move(selection.Fields), options.decimals);
 }
 
 // The writer, the fields' needs and the instant of the bodies for pair and
 // batch; false after a usage error has been reported.
 bool PreparePairs(const Options& options, UtcInstant now, std::unique_ptr<RecordWriter>& writer,
                   unsigned& needs, UtcInstant& time) {
-  return MakeWriter(PairFields(), DefaultPairFieldNames(options.format == "text", options.iaru),
-                    options, writer, needs) &&
+  return MakeWriter(PairFields(),
+                    DefaultPairFieldNames(options.format == Format::kText, options.iaru), options,
+                    writer, needs) &&
          ReadInstantOption(options.time, "--time", now, time);
 }
 
@@ -226,11 +247,11 @@ int RunPair(const Options& options, UtcInstant now) {
   return Finish(out, messages, !record.Error.empty());
 }
 
-int RunLocator(const Options& options) {
+int RunLocator(const Options& options, UtcInstant) {
   std::unique_ptr<RecordWriter> writer;
   unsigned needs = 0;
-  if (!MakeWriter(LocatorFields(), DefaultLocatorFieldNames(options.format == "text"), options,
-                  writer, needs)) {
+  if (!MakeWriter(LocatorFields(), DefaultLocatorFieldNames(options.format == Format::kText),
+                  options, writer, needs)) {
     return kExitUsage;
   }
   std::string out, messages;
@@ -369,6 +390,28 @@ int RunTrack(const Options& options, UtcInstant now) {
   return options.windows ? WriteWindows(setup, span, *writer) : WriteTrack(setup, span, *writer);
 }
 
+// A subcommand and what runs it.
+struct Command {
+  CLI::App* App;
+  int (*Run)(const Options&, UtcInstant);
+};
+
+const Command* FindCommand(std::span<const Command> commands, std::string_view name) {
+  for (const Command& command : commands) {
+    if (command.App->get_name() == name) return &command;
+  }
+  return nullptr;
+}
+
+std::string CommandNames(std::span<const Command> commands) {
+  std::string names;
+  for (const Command& command : commands) {
+    if (!names.empty()) names += ", ";
+    names += command.App->get_name();
+  }
+  return names;
+}
+
 }  // namespace
 }  // namespace varnolt::cli
 
@@ -389,7 +432,7 @@ int main(int argc, char** argv) {
   pair->add_option("HOME", options.home, "home position")->required();
   pair->add_option("REMOTE", options.remote, "remote position")->required();
   AddPairOptions(*pair, options);
-  pair->footer(std::string(kPairFooter) + kPairExit);
+  pair->footer(FieldsParagraph(PairFields()) + kPairNotes + kPairExit);
 
   CLI::App* batch = app.add_subcommand(
       "batch",
@@ -398,7 +441,7 @@ int main(int argc, char** argv) {
   batch->add_option("FILE", options.file, "the lines, - for standard input");
   batch->add_option("--home", options.home, "the home position of every line");
   AddPairOptions(*batch, options);
-  batch->footer(std::string(kPairFooter) + kBatchExit);
+  batch->footer(FieldsParagraph(PairFields()) + kPairNotes + kBatchExit);
 
   CLI::App* locator = app.add_subcommand(
       "locator", "a locator's cell (centre and size), or the locator holding LAT,LON");
@@ -406,7 +449,9 @@ int main(int argc, char** argv) {
   locator->add_option("-n", options.length, "characters of the locator of a LAT,LON (default 6)")
       ->check(CLI::IsMember({2, 4, 6, 8, 10}));
   AddOutputOptions(*locator, options);
-  locator->footer(kLocatorFooter);
+  AddPrecisionOption(*locator, options,
+                     "decimals of the text format (1 to 12; lat and lon show at least 4)");
+  locator->footer(FieldsParagraph(LocatorFields()) + kLocatorNotes);
 
   CLI::App* track = app.add_subcommand(
       "track",
@@ -425,16 +470,29 @@ int main(int argc, char** argv) {
                   "one record per interval above --min-el instead of one per step");
   AddOutputOptions(*track, options);
   AddPrecisionOption(*track, options, "decimals of the text format (1 to 12, default 1)");
-  track->footer(kTrackFooter);
+  track->footer(kTrackAbout + FieldsParagraph(TrackFields()) + kTrackNotes +
+                "--windows: " + FieldListHelp(WindowFields()) + kWindowNotes);
 
+  const Command commands[] = {
+      {pair, RunPair}, {batch, RunBatch}, {locator, RunLocator}, {track, RunTrack}};
+  if (argc > 1 && argv[1][0] != '-' && FindCommand(commands, argv[1]) == nullptr) {
+    Complain("unknown command \"" + std::string(argv[1]) + "\"; the commands are " +
+             CommandNames(commands));
+    return kExitUsage;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error) == 0 ? kExitOk : kExitUsage;
+    // Help to standard output; messages, which may quote arguments, escaped.
+    std::ostringstream out, err;
+    const int status = app.exit(error, out, err);
+    WriteAll(STDOUT_FILENO, out.str());
+    ComplainLines(err.str());
+    return status == 0 ? kExitOk : kExitUsage;
   }
   options.freqGiven = freq->count() > 0;
-  if (pair->parsed()) return RunPair(options, now);
-  if (batch->parsed()) return RunBatch(options, now);
-  if (track->parsed()) return RunTrack(options, now);
-  return RunLocator(options);
+  // require_subcommand(1): exactly one command was parsed.
+  const Command& chosen = *std::find_if(std::begin(commands), std::end(commands),
+                                        [](const Command& c) { return c.App->parsed(); });
+  return chosen.Run(options, now);
 }

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <charconv>
 
+#include "cli/clean_text.h"
+
 namespace varnolt::cli {
 
 WriteResult WriteAll(int fd, std::string_view text) {
@@ -21,20 +23,31 @@ WriteResult WriteAll(int fd, std::string_view text) {
 
 void Complain(std::string_view message) {
   std::string line = "varnolt-cli: ";
-  line += message;
+  AppendPrintable(message, line);
   line += '\n';
   WriteAll(STDERR_FILENO, line);
+}
+
+void ComplainLines(std::string_view text) {
+  std::string lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    AppendPrintable(text.substr(0, end), lines);
+    lines += '\n';
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  WriteAll(STDERR_FILENO, lines);
 }
 
 void AppendLineMessage(std::string_view name, long long line, std::string_view message,
                        std::string& out) {
   out += "varnolt-cli:";
-  out += name;
+  AppendPrintable(name, out);
   out += ':';
   char digits[24];
   out.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
   out += ": ";
-  out += message;
+  AppendPrintable(message, out);
   out += '\n';
 }
 

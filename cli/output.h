@@ -17,7 +17,12 @@ enum class WriteResult {
 WriteResult WriteAll(int fd, std::string_view text);
 
 /// Writes "varnolt-cli: `message`" and a line end to standard error.
+/// Messages here and below quote input: control characters in them are
+/// escaped as AppendPrintable does.
 void Complain(std::string_view message);
+
+/// Writes the lines of `text` to standard error as they are, escaped.
+void ComplainLines(std::string_view text);
 
 /// Appends "varnolt-cli:`name`:`line`: `message`" and a line end to `out`:
 /// how standard error reports a rejected line or argument. `name` is a path,

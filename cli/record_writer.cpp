@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "cli/clean_text.h"
 #include "geodesy/az_el_chord.h"
 #include "numtext/fixed_text.h"
 #include "numtext/utf8.h"
@@ -37,6 +38,36 @@ void AppendFixed(long double value, int width, int decimals, std::string& out) {
   out += text;
 }
 
+// Text for people: a number that rounds to zero shows no sign.
+void DropNegativeZeroSign(std::size_t start, std::string& out) {
+  if (start < out.size() && out[start] == '-' &&
+      out.find_first_not_of("0.", start + 1) == std::string::npos) {
+    out.erase(start, 1);
+  }
+}
+
+void AppendShownFixed(long double value, int decimals, std::string& out) {
+  const std::size_t start = out.size();
+  AppendFixed(value, 1, decimals, out);
+  DropNegativeZeroSign(start, out);
+}
+
+void AppendShownNumber(double value, std::string& out) {
+  const std::size_t start = out.size();
+  AppendNumber(value, out);
+  DropNegativeZeroSign(start, out);
+}
+
+// An azimuth that rounds to 360 is shown as the 0 it is the same as.
+void AppendShownAzimuth(double value, int decimals, std::string& out) {
+  const std::size_t start = out.size();
+  AppendShownFixed(value, decimals, out);
+  if (out.compare(start, 3, "360") == 0 &&
+      out.find_first_not_of("0.", start + 3) == std::string::npos) {
+    out.replace(start, 3, "0");
+  }
+}
+
 // The `index`th field (from 0) of the window's "az;el;dist;", without the
 // blanks it is padded with.
 void AppendWindowField(const AzElChord& numbers, int index, std::string& out) {
@@ -52,15 +83,19 @@ bool NeedsCsvQuotes(std::string_view text) {
   return text.find_first_of(",\"\r\n") != std::string_view::npos;
 }
 
+// A csv cell; bytes that are not UTF-8 become U+FFFD, as in json.
 void AppendCsvText(std::string_view text, std::string& out) {
   if (!NeedsCsvQuotes(text)) {
-    out += text;
+    AppendUtf8(text, out);
     return;
   }
   out += '"';
-  for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
+  while (true) {
+    const std::size_t quote = text.find('"');
+    AppendUtf8(text.substr(0, quote), out);
+    if (quote == std::string_view::npos) break;
+    out += "\"\"";
+    text.remove_prefix(quote + 1);
   }
   out += '"';
 }
@@ -123,6 +158,9 @@ void AppendPlain(const FieldValue& value, std::string& out) {
     case FieldValue::Kind::kText:
       AppendCsvText(value.Text, out);
       break;
+    case FieldValue::Kind::kMessage:
+      AppendCsvText(Printable(value.Text), out);
+      break;
   }
 }
 
@@ -174,6 +212,8 @@ void RecordWriter::WriteJson(const Record& record, std::string& out) const {
       out += "null";
     } else if (value.Kind == FieldValue::Kind::kText) {
       AppendJsonText(value.Text, out);
+    } else if (value.Kind == FieldValue::Kind::kMessage) {
+      AppendJsonText(Printable(value.Text), out);
     } else {
       AppendPlain(value, out);
     }
@@ -194,10 +234,12 @@ void RecordWriter::WriteText(const Record& record, std::string& out) const {
     out += ' ';
     switch (field->Text) {
       case TextForm::kPlain:
-        if (value.Kind == FieldValue::Kind::kText) {
-          out += value.Text;
+        if (value.Kind == FieldValue::Kind::kText || value.Kind == FieldValue::Kind::kMessage) {
+          AppendPrintable(value.Text, out);
         } else {
+          const std::size_t start = out.size();
           AppendPlain(value, out);
+          DropNegativeZeroSign(start, out);
         }
         break;
       case TextForm::kWindowAzimuth:
@@ -221,23 +263,27 @@ void RecordWriter::WriteText(const Record& record, std::string& out) const {
         out += " km";
         break;
       case TextForm::kAngle:
-        AppendFixed(value.Number, 1, decimals_, out);
+        AppendShownFixed(value.Number, decimals_, out);
+        out += kDegreeSign;
+        break;
+      case TextForm::kAzimuth:
+        AppendShownAzimuth(value.Number, decimals_, out);
         out += kDegreeSign;
         break;
       case TextForm::kKm:
-        AppendFixed(value.Number * 0.001L, 1, decimals_, out);
+        AppendShownFixed(value.Number * 0.001L, decimals_, out);
         out += " km";
         break;
       case TextForm::kCoordinate:
-        AppendFixed(value.Number, 1, std::max(kCoordinateDecimals, decimals_), out);
+        AppendShownFixed(value.Number, std::max(kCoordinateDecimals, decimals_), out);
         out += kDegreeSign;
         break;
       case TextForm::kDegrees:
-        AppendNumber(value.Number, out);
+        AppendShownNumber(value.Number, out);
         out += kDegreeSign;
         break;
       case TextForm::kMetres:
-        AppendNumber(value.Number, out);
+        AppendShownNumber(value.Number, out);
         out += " m";
         break;
       case TextForm::kWholeKm:
@@ -245,7 +291,7 @@ void RecordWriter::WriteText(const Record& record, std::string& out) const {
         out += " km";
         break;
       case TextForm::kSeconds:
-        AppendFixed(value.Number, 1, std::max(kSecondsDecimals, decimals_), out);
+        AppendShownFixed(value.Number, std::max(kSecondsDecimals, decimals_), out);
         out += " s";
         break;
       case TextForm::kWholeSeconds:
@@ -253,15 +299,15 @@ void RecordWriter::WriteText(const Record& record, std::string& out) const {
         out += " s";
         break;
       case TextForm::kMetresPerSecond:
-        AppendFixed(value.Number, 1, decimals_, out);
+        AppendShownFixed(value.Number, decimals_, out);
         out += " m/s";
         break;
       case TextForm::kDecibels:
-        AppendFixed(value.Number, 1, decimals_, out);
+        AppendShownFixed(value.Number, decimals_, out);
         out += " dB";
         break;
       case TextForm::kHertz:
-        AppendFixed(value.Number, 1, decimals_, out);
+        AppendShownFixed(value.Number, decimals_, out);
         out += " Hz";
         break;
     }

@@ -1,5 +1,6 @@
 #include "ephemeris/duration.h"
 
+#include <charconv>
 #include <string>
 
 #include "ephemeris/ephemeris_error.h"
@@ -51,6 +52,19 @@ std::int64_t ParseDuration(std::string_view text) {
   }
   if (total == 0) ThrowBadDuration(text, "it is zero");
   return total;
+}
+
+std::string FormatDuration(std::int64_t seconds) {
+  std::string text;
+  for (const Unit& unit : kUnits) {
+    const std::int64_t count = seconds / unit.Seconds;
+    if (count == 0) continue;
+    seconds -= count * unit.Seconds;
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
+    text += unit.Letter;
+  }
+  return text;
 }
 
 }  // namespace varnolt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace varnolt {
@@ -15,5 +16,10 @@ inline constexpr std::int64_t kMaxDurationS = 1000 * 86400;
 /// for an empty text, a number without its unit, a fraction, a sign, a zero
 /// duration or one beyond the limit.
 std::int64_t ParseDuration(std::string_view text);
+
+/// `seconds` (at least 1) as ParseDuration reads it: each unit that is not
+/// zero, largest first, all but the days below the next unit: "1h30m" for
+/// 5400, "1d1s" for 86401.
+std::string FormatDuration(std::int64_t seconds);
 
 }  // namespace varnolt

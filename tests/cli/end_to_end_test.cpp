@@ -99,10 +99,40 @@ TEST_F(EndToEnd, ArgumentsAndUsageErrors) {
             "3,error,\"locator \"\"ZZ\"\" is not a locator: character 1 \"\"Z\"\" must be a "
             "letter A to R\",,,,,\n");
 
-  for (const char* usage : {"pair JN56tr", "pair JN56tr FN30as --fields az,line",
-                            "locator JN56 -n 5", "batch --format xml", "batch --nope",
-                            "batch /nonexistent/file", "batch --home 99,0 /dev/null"}) {
-    EXPECT_EQ(RunCli(usage), 2) << usage;
+  EXPECT_EQ(RunCli("pair JN56tr FN30as --fields qrb_iaru_km"), 0);
+  EXPECT_EQ(ReadFile("out"), "qrb_iaru 6558 km\n");
+  EXPECT_EQ(RunCli("locator JN56tr -p 6 --fields lat_deg"), 0);
+  EXPECT_EQ(ReadFile("out"), "lat 46.729167°\n");
+  // Input quoted in a message cannot drive the terminal.
+  EXPECT_EQ(RunCli("pair JN56tr \"$(printf '9\\033[2J,0')\" --fields error"), 1);
+  EXPECT_EQ(ReadFile("out"), "error remote latitude \"9\\x1b[2J\" is not a number\n");
+  EXPECT_EQ(ReadFile("err"),
+            "varnolt-cli:<arguments>:1: remote latitude \"9\\x1b[2J\" is not a number\n");
+
+  // Each usage error names what was wrong.
+  const struct {
+    const char* arguments;
+    const char* message;
+  } usages[] = {
+      {"pair JN56tr", "REMOTE is required"},
+      {"pair JN56tr FN30as --fields az,line", "--fields: unknown field \"az\""},
+      {"pair JN56tr FN30as --fields az_deg,az_deg", "--fields: field \"az_deg\" is named twice"},
+      {"pair JN56tr FN30as --fields ''", "--fields: the list is empty"},
+      {"track moon JN56tr --fields time,self_doppler_hz", "needs --freq"},
+      {"track moon JN56tr --freq 1296 --fields dx_doppler_hz", "needs DX"},
+      {"locator JN56 -n 5", "-n: 5 not in"},
+      {"batch --format xml", "--format: xml not in {csv,jsonl,text}"},
+      {"batch --format 1", "--format: 1 not in"},
+      {"batch --nope", "--nope"},
+      {"batch /nonexistent/file", "cannot read /nonexistent/file"},
+      {"batch --home 99,0 /dev/null", "--home latitude"},
+      {"paır JN56tr FN30as",
+       "unknown command \"paır\"; the commands are pair, batch, locator, track"},
+      {"\"$(printf '\\033[2J')\"", "unknown command \"\\x1b[2J\""},
+  };
+  for (const auto& usage : usages) {
+    EXPECT_EQ(RunCli(usage.arguments), 2) << usage.arguments;
+    EXPECT_NE(ReadFile("err").find(usage.message), std::string::npos) << ReadFile("err");
   }
   EXPECT_EQ(RunCli("--version"), 0);
 }

@@ -63,6 +63,17 @@ TEST(RecordWriter, WritesEachFormat) {
        "qrb_iaru 5316 km  label W1AW x\n"},
       {Format::kText, "line,error,az_deg,label", "", "remote position is missing",
        "line 7  error remote position is missing\n"},
+      // Input in labels and messages: never a control character on a
+      // terminal, never a byte that is not UTF-8 in csv.
+      {Format::kText, "line,label",
+       "\x1b]0;pwned\x07 \xc2\x9b"
+       "2J\x7f",
+       "", "line 7  label \\x1b]0;pwned\\x07 \\x9b2J\\x7f\n"},
+      {Format::kText, "error", "", "remote \"\x1b[31m\" bad", "error remote \"\\x1b[31m\" bad\n"},
+      {Format::kCsv, "label,error", "bad \xFF end, \x1b", "locator \"\x1b\"",
+       "label,error\n\"bad \xEF\xBF\xBD end, \x1b\",\"locator \"\"\\x1b\"\"\"\n"},
+      {Format::kJsonl, "error", "", "locator \"\x1b\"",
+       "{\"error\":\"locator \\\"\\\\x1b\\\"\"}\n"},
   };
   for (const Case& c : cases) {
     Record record = Example();
@@ -90,12 +101,55 @@ TEST(RecordWriter, TextMatchesTheWindow) {
   EXPECT_EQ(Write(Format::kCsv, "az_deg,el_deg,chord_m", record), "az_deg,el_deg,chord_m\n,0,0\n");
 }
 
-// An unknown name is refused and the known ones listed.
-TEST(RecordWriter, UnknownFieldIsRefused) {
+// Rounding must not show a sign on zero or an azimuth of 360 where the
+// window's own fields are not concerned; those stay as the window has them.
+TEST(RecordWriter, TextShowsZeroAndAzimuthsOnce) {
+  struct TextCase {
+    const char* fields;
+    int decimals;
+    const char* expected;
+  };
+  const TextCase cases[] = {
+      {"az_deg,el_deg", 1, "az 360.0°  el -0.0°\n"},
+      {"gc_az_deg,lp_az_deg,topo_az_deg", 1, "gc_az 0.0°  lp_az 0.0°  topo_az 359.9°\n"},
+      {"gc_az_deg,lp_az_deg,topo_az_deg", 3, "gc_az 359.960°  lp_az 0.000°  topo_az 359.940°\n"},
+      {"home_lat_deg,home_height_m,gc_dist_m", 1,
+       "home_lat 0.0000°  home_height 0 m  gc_dist 0.0 km\n"},
+  };
+  Record record = Example();
+  record.Numbers = {true, 359.96, -0.04, 1000};
+  record.Path = {359.96, -0.01, 359.9999, 0};
+  record.TopoAzDeg = 359.94;
+  record.Home = {-0.00001, 0, -0.0};
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(Write(Format::kText, c.fields, record, c.decimals), c.expected) << c.fields;
+  }
+  EXPECT_EQ(Write(Format::kCsv, "home_height_m,gc_az_deg", record),
+            "home_height_m,gc_az_deg\n-0,359.96\n");
+}
+
+// A list that cannot be meant as written is refused, naming the problem.
+TEST(RecordWriter, BadFieldListsAreRefused) {
+  struct ListCase {
+    const char* names;
+    const char* error;  // its start
+  };
+  const ListCase cases[] = {
+      {"line,azimuth", "unknown field \"azimuth\"; the fields are line,label,"},
+      {"", "the list is empty; the fields are line,label,"},
+      {"line,,az_deg", "unknown field \"\"; the fields are line,"},
+      {"line,", "unknown field \"\";"},
+      {"az_deg,line,az_deg", "field \"az_deg\" is named twice"},
+      {"AZ_DEG", "unknown field \"AZ_DEG\""},
+  };
+  for (const ListCase& c : cases) {
+    FieldSelection selection;
+    std::string error;
+    EXPECT_FALSE(SelectFields(PairFields(), c.names, selection, error)) << c.names;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
   FieldSelection selection;
   std::string error;
-  EXPECT_FALSE(SelectFields(PairFields(), "line,azimuth", selection, error));
-  EXPECT_EQ(error.rfind("unknown field \"azimuth\"; the fields are line,label,", 0), 0u) << error;
   EXPECT_TRUE(SelectFields(PairFields(), "az_deg,lp_dist_m", selection, error));
   EXPECT_EQ(selection.Needs, kNeedAzElChord | kNeedShortPath | kNeedLongPath);
 }

@@ -85,6 +85,23 @@ TEST(ParseDuration, UnitsAndSums) {
   for (const Case& c : cases) EXPECT_EQ(ParseDuration(c.text), c.seconds) << c.text;
 }
 
+// A step is written as it is read back: units that are not zero, each below
+// the next larger one.
+TEST(FormatDuration, WritesWhatParseDurationReads) {
+  struct Case {
+    std::int64_t seconds;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, "1s"},           {600, "10m"},     {5400, "1h30m"},          {86401, "1d1s"},
+      {90061, "1d1h1m1s"}, {3599, "59m59s"}, {kMaxDurationS, "1000d"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatDuration(c.seconds), c.text);
+    EXPECT_EQ(ParseDuration(c.text), c.seconds) << c.text;
+  }
+}
+
 // Overlong digit strings must not wrap around into an accepted duration.
 TEST(ParseDuration, Rejects) {
   const char* const texts[] = {"",    "30",   "s",    "1.5h", "-1h",     "+1h",
