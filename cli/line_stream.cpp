@@ -21,6 +21,7 @@
 namespace varnolt::cli {
 namespace {
 
+// Chunks in flight; with a chunk capped by lines and bytes, memory is bounded.
 constexpr int kSlots = 8;
 constexpr int kMaxWorkers = 2;
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
