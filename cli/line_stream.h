@@ -25,9 +25,9 @@ class LineWork {
  public:
   virtual ~LineWork() = default;
 
-  /// Appends the record of line `number` (its text without "\n") to `out`, if
-  /// the line gives one. A non-empty `problem` (a line too long to keep)
-  /// makes it an error record with that message. Returns the record's error
+  /// Appends the record of line `number` (its text without its line end) to
+  /// `out`, if the line gives one. A non-empty `problem` (a line too long to
+  /// keep) makes it an error record with that message. Returns the record's error
   /// message, empty when there is none; valid until the next call.
   virtual std::string_view Process(std::string_view line, long long number,
                                    std::string_view problem, std::string& out) = 0;
