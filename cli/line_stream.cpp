@@ -21,16 +21,12 @@
 namespace varnolt::cli {
 namespace {
 
-// About 2,000 typical lines: big enough that handing chunks between threads
-// costs nothing, small enough that the chunks in flight stay a few MiB.
-constexpr std::size_t kChunkBytes = 64 * 1024;
-constexpr std::size_t kReadBytes = 64 * 1024;
-// Longer lines are kept only this far and give an error record.
-constexpr std::size_t kMaxLineBytes = 64 * 1024;
+// Chunks in flight; with a chunk capped by lines and bytes, memory is bounded.
 constexpr int kSlots = 8;
 constexpr int kMaxWorkers = 2;
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 constexpr std::string_view kClearLine = "\r\x1b[K";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct LineSpan {
   std::size_t Offset, Length;
@@ -81,68 +77,37 @@ class Stream {
   }
 
  private:
-  // The reader: whole lines into chunks, in order.
+  // The reader: the input cut into lines, the lines into chunks, in order.
   void Read() {
-    std::vector<char> buffer(kReadBytes);
-    long long line = 1;
-    unsigned long long offset = 0;
-    Chunk* chunk = Acquire(line);
-    std::size_t lineStart = 0, lineLength = 0;
-    bool tooLong = false;
-    auto finishLine = [&] {
-      chunk->Lines.push_back({lineStart, chunk->Text.size() - lineStart, tooLong});
-      lineStart = chunk->Text.size();
-      lineLength = 0;
-      tooLong = false;
-      ++line;
-    };
-    // Hands on the complete lines; the one in progress moves to the next chunk.
-    auto passOn = [&] {
-      chunk->EndOffset = offset - lineLength;
-      Publish();
-      Chunk* const next = Acquire(line);
-      if (next != nullptr) next->Text.append(chunk->Text, lineStart);
-      chunk = next;
-      lineStart = 0;
-    };
-    while (chunk != nullptr) {
+    std::vector<char> buffer(kStreamReadBytes);
+    chunk_ = Acquire();
+    bool failed = false;
+    while (chunk_ != nullptr) {
       const ssize_t got = read(source_.Fd, buffer.data(), buffer.size());
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
         std::lock_guard<std::mutex> lock(mutex_);
         readError_ = errno;
+        failed = true;
         break;
       }
       if (got == 0) break;
-      const char* p = buffer.data();
-      const char* const end = p + got;
-      while (p < end && chunk != nullptr) {
-        const char* newline = static_cast<const char*>(std::memchr(p, '\n', end - p));
-        const char* pieceEnd = newline != nullptr ? newline : end;
-        const auto piece = static_cast<std::size_t>(pieceEnd - p);
-        const std::size_t kept =
-            std::min(piece, kMaxLineBytes - std::min(lineLength, kMaxLineBytes));
-        chunk->Text.append(p, kept);
-        tooLong = tooLong || kept < piece;
-        lineLength += piece;
-        offset += piece;
-        p = pieceEnd;
-        if (newline == nullptr) break;
-        ++p;
-        ++offset;
-        finishLine();
-        if (chunk->Text.size() >= kChunkBytes) passOn();
-      }
+      Cut(buffer.data(), buffer.data() + got);
       // A short read from a pipe or a terminal: the caller may be waiting for
       // these lines' records before it writes more.
-      if (chunk != nullptr && !source_.Regular && static_cast<std::size_t>(got) < buffer.size() &&
-          !chunk->Lines.empty()) {
-        passOn();
+      if (chunk_ != nullptr && !source_.Regular && static_cast<std::size_t>(got) < buffer.size() &&
+          !chunk_->Lines.empty()) {
+        PassOn();
       }
     }
-    if (chunk != nullptr) {
-      if (lineLength > 0) finishLine();
-      chunk->EndOffset = offset;
+    if (chunk_ != nullptr) {
+      if (failed) {
+        chunk_->Text.resize(lineStart_);
+      } else {
+        if (!pastMark_) EndOfMark();
+        if (lineLength_ > 0) FinishLine();
+      }
+      chunk_->EndOffset = offset_ - lineLength_;
       Publish();
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -150,22 +115,101 @@ class Stream {
     changed_.notify_all();
   }
 
+  // Skips the byte-order mark at the start of the input, however the reads
+  // split it, then cuts the rest.
+  void Cut(const char* p, const char* end) {
+    for (; !pastMark_ && p < end; ++p) {
+      if (*p != kByteOrderMark[markSeen_]) {
+        EndOfMark();
+        break;
+      }
+      if (++markSeen_ == kByteOrderMark.size()) {
+        pastMark_ = true;
+        offset_ += markSeen_;
+      }
+    }
+    CutLines(p, end);
+  }
+
+  // The start of the input was not a whole mark: what matched is text.
+  void EndOfMark() {
+    pastMark_ = true;
+    CutLines(kByteOrderMark.data(), kByteOrderMark.data() + markSeen_);
+  }
+
+  void CutLines(const char* p, const char* end) {
+    while (p < end && chunk_ != nullptr) {
+      if (afterReturn_) {
+        afterReturn_ = false;
+        if (*p == '\n') {
+          ++p;
+          ++offset_;
+          continue;
+        }
+      }
+      const char* stop = static_cast<const char*>(std::memchr(p, '\n', end - p));
+      if (stop == nullptr) stop = end;
+      const void* const cr = std::memchr(p, '\r', stop - p);
+      if (cr != nullptr) stop = static_cast<const char*>(cr);
+      Keep(p, static_cast<std::size_t>(stop - p));
+      if (stop == end) return;
+      afterReturn_ = *stop == '\r';
+      p = stop + 1;
+      ++offset_;
+      FinishLine();
+      if (chunk_->Text.size() >= kStreamChunkBytes || chunk_->Lines.size() >= kStreamChunkLines) {
+        PassOn();
+      }
+    }
+  }
+
+  // Adds a piece of the line in progress, up to the longest line kept.
+  void Keep(const char* p, std::size_t piece) {
+    const std::size_t kept = std::min(piece, kMaxLineBytes - std::min(lineLength_, kMaxLineBytes));
+    chunk_->Text.append(p, kept);
+    tooLong_ = tooLong_ || kept < piece;
+    lineLength_ += piece;
+    offset_ += piece;
+  }
+
+  void FinishLine() {
+    chunk_->Lines.push_back({lineStart_, chunk_->Text.size() - lineStart_, tooLong_});
+    lineStart_ = chunk_->Text.size();
+    lineLength_ = 0;
+    tooLong_ = false;
+    ++line_;
+  }
+
+  // Hands on the complete lines. The line in progress is moved out first, so
+  // the reader never touches a chunk a worker may be reading.
+  void PassOn() {
+    carry_.assign(chunk_->Text, lineStart_);
+    chunk_->Text.resize(lineStart_);
+    chunk_->EndOffset = offset_ - lineLength_;
+    Publish();
+    chunk_ = Acquire();
+    if (chunk_ != nullptr) chunk_->Text = carry_;
+    lineStart_ = 0;
+  }
+
   // The slot of the next chunk, emptied, once the writer has freed it; nullptr
   // when stopped.
-  Chunk* Acquire(long long firstLine) {
+  Chunk* Acquire() {
     std::unique_lock<std::mutex> lock(mutex_);
     Chunk& chunk = slots_[published_ % kSlots];
     changed_.wait(lock, [&] { return stopped_ || chunk.State == Chunk::State::kFree; });
     if (stopped_) return nullptr;
     chunk.Text.clear();
     chunk.Lines.clear();
-    chunk.FirstLine = firstLine;
+    chunk.FirstLine = line_;
     return &chunk;
   }
 
+  // Gives the reader's chunk to the workers; the reader holds none after it.
   void Publish() {
     std::lock_guard<std::mutex> lock(mutex_);
-    slots_[published_ % kSlots].State = Chunk::State::kFilled;
+    chunk_->State = Chunk::State::kFilled;
+    chunk_ = nullptr;
     ++published_;
     changed_.notify_all();
   }
@@ -289,6 +333,19 @@ class Stream {
 
   const StreamSource& source_;
   const std::function<std::unique_ptr<LineWork>()>& makeWork_;
+
+  // The reader's own: the chunk it fills and where it is in the input.
+  Chunk* chunk_ = nullptr;
+  std::string carry_;
+  long long line_ = 1;
+  unsigned long long offset_ = 0;  // input bytes cut into lines
+  std::size_t lineStart_ = 0;      // in chunk_->Text
+  std::size_t lineLength_ = 0;     // input bytes of the line in progress
+  bool tooLong_ = false;
+  bool afterReturn_ = false;  // a line feed next ends no line
+  bool pastMark_ = false;     // past where a byte-order mark could be
+  std::size_t markSeen_ = 0;
+
   std::array<Chunk, kSlots> slots_;
   std::mutex mutex_;
   std::condition_variable changed_;

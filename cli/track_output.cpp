@@ -59,11 +59,14 @@ int WriteWindows(const TrackSetup& setup, const TrackSpan& span, const RecordWri
   std::string out;
   writer.Begin(out);
   Record record;
-  for (const TrackWindow& window : FindWindows(setup, span.From, span.To, span.StepS)) {
+  bool open = true;
+  ForEachWindow(setup, span.From, span.To, span.StepS, [&](const TrackWindow& window) {
     FillWindowRecord(window, record);
     writer.Write(record, out);
-  }
-  Flush(out, status);
+    open = out.size() < kFlushBytes || Flush(out, status);
+    return open;
+  });
+  if (open) Flush(out, status);
   return status;
 }
 

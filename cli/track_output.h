@@ -30,7 +30,8 @@ void FillWindowRecord(const TrackWindow& window, Record& record);
 /// are. A closed pipe ends it quietly. Returns the exit status.
 int WriteTrack(const TrackSetup& setup, const TrackSpan& span, const RecordWriter& writer);
 
-/// The same for the windows FindWindows gives over `span`.
+/// The same for the windows ForEachWindow gives over `span`, written as they
+/// are found.
 int WriteWindows(const TrackSetup& setup, const TrackSpan& span, const RecordWriter& writer);
 
 }  // namespace varnolt::cli

@@ -67,10 +67,19 @@ TrackRecord TrackAt(const TrackSetup& setup, UtcInstant t) {
 
 std::vector<TrackWindow> FindWindows(const TrackSetup& setup, UtcInstant from, UtcInstant to,
                                      std::int64_t stepS) {
+  std::vector<TrackWindow> windows;
+  ForEachWindow(setup, from, to, stepS, [&](const TrackWindow& window) {
+    windows.push_back(window);
+    return true;
+  });
+  return windows;
+}
+
+void ForEachWindow(const TrackSetup& setup, UtcInstant from, UtcInstant to, std::int64_t stepS,
+                   const std::function<bool(const TrackWindow&)>& found) {
   if (stepS <= 0) throw EphemerisError("the step must be at least 1 second");
   if (to < from) throw EphemerisError("the end of the span comes before its start");
 
-  std::vector<TrackWindow> windows;
   std::int64_t prev = from.UnixSeconds;
   double prevEl = WindowElevation(setup, prev);
   bool open = prevEl >= setup.MinElevationDeg;
@@ -81,7 +90,7 @@ std::vector<TrackWindow> FindWindows(const TrackSetup& setup, UtcInstant from, U
   const auto close = [&](std::int64_t end) {
     const std::int64_t lo = std::max(start, bestAt - stepS);
     const std::int64_t hi = std::min(end, bestAt + stepS);
-    windows.push_back({{start}, {end}, end - start, Highest(setup, lo, hi)});
+    return found({{start}, {end}, end - start, Highest(setup, lo, hi)});
   };
 
   while (prev < to.UnixSeconds) {
@@ -95,8 +104,8 @@ std::vector<TrackWindow> FindWindows(const TrackSetup& setup, UtcInstant from, U
         start = hi;
         bestAt = hi;
         bestEl = WindowElevation(setup, hi);
-      } else {
-        close(lo);
+      } else if (!close(lo)) {
+        return;
       }
       open = up;
     }
@@ -107,7 +116,6 @@ std::vector<TrackWindow> FindWindows(const TrackSetup& setup, UtcInstant from, U
     prev = next;
   }
   if (open) close(to.UnixSeconds);
-  return windows;
 }
 
 }  // namespace varnolt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,5 +57,11 @@ TrackRecord TrackAt(const TrackSetup& setup, UtcInstant t);
 /// `from`, when `stepS` is not positive, or as BodyAt does.
 std::vector<TrackWindow> FindWindows(const TrackSetup& setup, UtcInstant from, UtcInstant to,
                                      std::int64_t stepS);
+
+/// FindWindows handing each window to `found` as soon as it ends, keeping
+/// none, so that memory stays flat over any span. Stops when `found` returns
+/// false. Throws as FindWindows does.
+void ForEachWindow(const TrackSetup& setup, UtcInstant from, UtcInstant to, std::int64_t stepS,
+                   const std::function<bool(const TrackWindow&)>& found);
 
 }  // namespace varnolt

@@ -247,6 +247,22 @@ TEST_F(Interactive, AnswersEachLineAtOnce) {
             "line,status;1,ok;2,ok;0\n");
 }
 
+// A byte-order mark is no part of the first line. A carriage return ends a
+// line at once, and the line feed after it, in the next write, ends none.
+TEST_F(Interactive, ByteOrderMarkAndCarriageReturns) {
+  EXPECT_EQ(RunScript("coproc CLI { \"$1\" batch --format csv --fields line,status,label; }\n"
+                      "pid=$CLI_PID\n"
+                      "printf '\\xef\\xbb\\xbfJN56tr FN30as a\\r' >&\"${CLI[1]}\"\n"
+                      "read -r header <&\"${CLI[0]}\"\n"
+                      "read -r first <&\"${CLI[0]}\"\n"
+                      "printf '\\nJN56tr JO65fr b\\r' >&\"${CLI[1]}\"\n"
+                      "read -r second <&\"${CLI[0]}\"\n"
+                      "exec {CLI[1]}>&-\n"
+                      "wait \"$pid\"\n"
+                      "echo \"$header;$first;$second;$?\"\n"),
+            "line,status,label;1,ok,a;2,ok,b;0\n");
+}
+
 // Once its output is closed, the program ends without waiting for more input.
 TEST_F(Interactive, ClosedOutputDoesNotWaitForInput) {
   EXPECT_EQ(RunScript("coproc CLI { \"$1\" batch --fields line; }\n"

@@ -101,5 +101,14 @@ TEST(FindWindows, RejectsABackwardSpanAndAZeroStep) {
   EXPECT_THROW(FindWindows(setup, t, t, 0), EphemerisError);
 }
 
+// A closed output ends a scan over centuries at the window that found it closed.
+TEST(ForEachWindow, StopsWhenTold) {
+  const TrackSetup setup{Body::Moon, kLondon, std::nullopt, 0.0, std::nullopt};
+  int calls = 0;
+  ForEachWindow(setup, ParseInstant("2026-12-24T00:00:00Z"), ParseInstant("2026-12-27T00:00:00Z"),
+                600, [&](const TrackWindow&) { return ++calls < 2; });
+  EXPECT_EQ(calls, 2);
+}
+
 }  // namespace
 }  // namespace varnolt
