@@ -28,9 +28,9 @@ struct BodyState {
 };
 
 /// The first and last instants positions are computed for:
-/// 1900-01-01T00:00:00Z and 2100-12-31T23:59:59Z.
-inline constexpr UtcInstant kFirstBodyInstant{-2208988800};
-inline constexpr UtcInstant kLastBodyInstant{4133980799};
+/// 1900-01-01T00:00:00Z and 2100-12-31T23:59:59.999Z.
+inline constexpr UtcInstant kFirstBodyInstant{-2208988800, 0};
+inline constexpr UtcInstant kLastBodyInstant{4133980799, 999};
 
 /// "moon" or "sun" in any case, blanks around the word ignored; nothing for
 /// any other text.
