@@ -20,8 +20,9 @@ TEST(TrackFields, DefaultsFollowTheOptions) {
   const std::string freq = ",home_doppler_hz,self_doppler_hz";
   EXPECT_EQ(DefaultTrackFieldNames(false, false), base);
   EXPECT_EQ(DefaultTrackFieldNames(true, false), base + dx);
-  EXPECT_EQ(DefaultTrackFieldNames(false, true), base + freq);
-  EXPECT_EQ(DefaultTrackFieldNames(true, true), base + dx + freq + ",dx_doppler_hz");
+  EXPECT_EQ(DefaultTrackFieldNames(false, true), base + freq + ",eme_loss_db");
+  EXPECT_EQ(DefaultTrackFieldNames(true, true),
+            base + dx + freq + ",dx_doppler_hz,eme_loss_db,dx_eme_loss_db");
   EXPECT_EQ(DefaultWindowFieldNames(), "start,end,duration_s,max_el_deg");
 }
 
@@ -63,9 +64,14 @@ TEST(TrackRecord, NullWhereNotApplicable) {
   const TrackSetup setup{Body::Sun, {51.5, -0.1, 0}, std::nullopt, 0.0, std::nullopt};
   Record record;
   FillTrackRecord(setup, ParseInstant("2026-06-21T12:00:00Z"), record);
-  EXPECT_EQ(Write(record, "path_loss_db,dx_el_deg,common,home_doppler_hz,dx_doppler_hz"),
-            "{\"path_loss_db\":null,\"dx_el_deg\":null,\"common\":null,\"home_doppler_hz\":null,"
-            "\"dx_doppler_hz\":null}\n");
+  EXPECT_EQ(
+      Write(record, "path_loss_db,dx_el_deg,common,home_doppler_hz,dx_doppler_hz,eme_loss_db"),
+      "{\"path_loss_db\":null,\"dx_el_deg\":null,\"common\":null,\"home_doppler_hz\":null,"
+      "\"dx_doppler_hz\":null,\"eme_loss_db\":null}\n");
+  const TrackSetup sun{Body::Sun, {51.5, -0.1, 0}, TGeoPosition{40.7, -74.0, 10}, 0.0, 1296e6};
+  FillTrackRecord(sun, ParseInstant("2026-06-21T12:00:00Z"), record);
+  EXPECT_EQ(Write(record, "eme_loss_db,dx_eme_loss_db"),
+            "{\"eme_loss_db\":null,\"dx_eme_loss_db\":null}\n");
 }
 
 }  // namespace

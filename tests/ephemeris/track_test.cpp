@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ephemeris/ephemeris_error.h"
 #include "ephemeris/radio_path.h"
 
@@ -19,6 +21,19 @@ TEST(RadioPath, DelayLossAndDopplerSigns) {
   EXPECT_DOUBLE_EQ(OneWayDopplerHz(144e6, kSpeedOfLight / 1e6), -144.0);
   EXPECT_DOUBLE_EQ(SelfEchoDopplerHz(144e6, kSpeedOfLight / 1e6), -288.0);
   EXPECT_DOUBLE_EQ(DxEchoDopplerHz(144e6, kSpeedOfLight / 1e6, -kSpeedOfLight / 2e6), -72.0);
+}
+
+// By hand at 1296 MHz: λ = 0.2313213 m, σ = 0.065·π·(1737.4 km)² = 6.16399e11 m²,
+// (4π)³ = 1984.402, so (4π)³·(384,400 km)⁴ / (λ²·σ) = 1.3137e27, 271.185 dB.
+TEST(RadioPath, EmeLossByTheRadarEquation) {
+  EXPECT_NEAR(EmePathLossDb(1296e6, 384400e3, 384400e3), 271.185, 0.002);
+  // Twice the frequency: a quarter of the wavelength squared, 6.02 dB more.
+  EXPECT_NEAR(EmePathLossDb(2592e6, 384400e3, 384400e3) - EmePathLossDb(1296e6, 384400e3, 384400e3),
+              6.0206, 1e-4);
+  // Home to DX: d_home²·d_dx², the own echo at their geometric mean.
+  EXPECT_NEAR(EmePathLossDb(144e6, 360000e3, 400000e3),
+              EmePathLossDb(144e6, std::sqrt(360000e3 * 400000e3), std::sqrt(360000e3 * 400000e3)),
+              1e-9);
 }
 
 // The record's shifts come from its own range rates, home's and DX's.
