@@ -120,8 +120,9 @@ TEST_F(EndToEnd, NegativeCoordinatesAsArguments) {
   EXPECT_EQ(ReadFile("out").substr(0, 10), "dx_el_deg\n");
 }
 
-// Moonset and moonrise in London as window edges, then the records of a
-// path to New York; bad arguments are rejected one by one.
+// Moonset and moonrise in London as window edges (DE431's, from
+// tests/ephemeris/moon_crossings.inc), then the records of a path to New
+// York; bad arguments are rejected one by one.
 TEST_F(EndToEnd, Track) {
   EXPECT_EQ(RunCli("track moon 51.5,-0.1 --from 2026-12-24T00:00:00Z --windows --format csv"), 0);
   std::istringstream windows(ReadFile("out"));
