@@ -135,6 +135,10 @@ constexpr Field kTrackFields[] = {
      [](const Record& r) { return NumberOrNull(r.Track.SelfDopplerHz); }},
     {"dx_doppler_hz", "dx_doppler", kHertz, kDxFreq, false,
      [](const Record& r) { return NumberOrNull(r.Track.DxDopplerHz); }},
+    {"eme_loss_db", "eme_loss", kDecibels, kNeedFreq, false,
+     [](const Record& r) { return NumberOrNull(r.Track.EmeLossDb); }},
+    {"dx_eme_loss_db", "dx_eme_loss", kDecibels, kDxFreq, false,
+     [](const Record& r) { return NumberOrNull(r.Track.DxEmeLossDb); }},
 };
 
 constexpr Field kWindowFields[] = {

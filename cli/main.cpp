@@ -28,6 +28,7 @@
 #include "cli/pair_record.h"
 #include "cli/position.h"
 #include "cli/record_writer.h"
+#include "cli/time_option.h"
 #include "cli/track_output.h"
 #include "ephemeris/body_position.h"
 #include "ephemeris/duration.h"
@@ -74,9 +75,26 @@ constexpr char kPairNotes[] =
     "6-character locators.\n\n"
     "REMOTE moon or sun (any case): the body's centre at --time, one instant for the whole "
     "run. remote_body names it (null for a position on the earth). remote_lat_deg, "
-    "remote_lon_deg and remote_height_m give the point under it, az_deg, el_deg and chord_m "
-    "the window's numbers for that point, topo_az_deg the body's own azimuth; remote_locator, "
-    "gc_*, lp_* and qrb_iaru_km are null. The home station must be on the earth.\n\n";
+    "remote_lon_deg and remote_height_m give the point under it; az_deg, el_deg and chord_m "
+    "are the body's own azimuth about home's ellipsoid normal, elevation and distance, as the "
+    "window shows them, and topo_az_deg equals az_deg; remote_locator, gc_*, lp_* and "
+    "qrb_iaru_km are null. The home station must be on the earth.\n\n";
+
+// How times are written, for every command that takes one.
+constexpr char kTimeNotes[] =
+    "A time is ISO 8601 with its zone, as Python's isoformat() writes it: "
+    "2026-12-24T03:00:00Z, 2026-12-24T04:00:00.250+01:00 (fractions of a second rounded to "
+    "the millisecond), 2016-12-31T23:59:60Z (a leap second, on the days UTC had one), or a "
+    "date alone for its UTC midnight; a time without Z or an offset is refused, as it would "
+    "be local. From 1900 to 2100.\n\n";
+
+// What the bodies' positions promise.
+constexpr char kEphemerisNotes[] =
+    "The Moon and the Sun are ERFA's series: for the Moon, ERFA's worst case over 1950-2100 is "
+    "about 18 arcseconds in direction and 32 km in distance. Before 1960 UTC is not defined and "
+    "TT is taken as UTC + 32.184 s; the real difference then (delta T, about -3 to +33 s) "
+    "adds up to about 20 arcseconds to the Moon's direction, and ERFA states its bounds only "
+    "from 1950 on. UT1 is taken as UTC, which holds to under a second.\n\n";
 
 constexpr char kPairExit[] =
     "Exit status: 0 all good, 1 an argument rejected, 2 usage error (a bad --time among them) "
@@ -87,24 +105,29 @@ constexpr char kBatchExit[] =
     "among them: they hold for every line), unreadable input or failed write.";
 
 constexpr char kTrackAbout[] =
-    "BODY is moon or sun. A record every --step from --from to --to; instants are ISO 8601 "
-    "UTC such as 2026-12-24T03:00:00Z, from 1900 to 2100.\n\n";
+    "BODY is moon or sun. A record every --step from --from to --to. Steps count seconds "
+    "without leap seconds; time fields have milliseconds only when they are not zero, and a "
+    "leap second as second 60.\n\n";
 
 constexpr char kTrackNotes[] =
     "home_range_rate_m_s is positive receding; echo_delay_s is 2d/c; path_loss_db is the "
     "Moon's 40 log10(d / 356,903 km) over its perigee, null for the Sun; common: both "
     "elevations at or above --min-el; home_doppler_hz is one way (-f r'/c), self_doppler_hz "
-    "the own echo (-2f r'/c) and dx_doppler_hz -f (r'_home + r'_dx)/c. Azimuths about the "
-    "ellipsoid normal, geometric elevations without refraction, distances to the body's "
-    "centre.\n\n";
+    "the own echo (-2f r'/c) and dx_doppler_hz -f (r'_home + r'_dx)/c. eme_loss_db, for the "
+    "Moon, is home's own echo: the isotropic radar equation, (4 pi)^3 d^4 / (lambda^2 sigma), "
+    "sigma = 0.065 pi (1737.4 km)^2, a reflectivity of 0.065 over the Moon's radius; about "
+    "271.2 dB at 1296 MHz and 384,400 km. dx_eme_loss_db is home to DX, d_home^2 d_dx^2 for "
+    "d^4. Both are null for the Sun. Azimuths about the ellipsoid normal, geometric elevations "
+    "without refraction, distances to the body's centre.\n\n";
 
 // After "--windows: " and the window fields.
 constexpr char kWindowNotes[] =
     " of each interval in which the elevation (with DX, the lower of the two) is at or above "
-    "--min-el, the ends to the second. Rise and set here are the "
-    "geometric centre crossing --min-el: the almanac's rise (upper limb, with refraction) "
-    "comes minutes earlier and its set minutes later. A window shorter than the step may be "
-    "missed.\n\n"
+    "--min-el, the ends to the second. Rise and set here are the geometric centre crossing "
+    "--min-el: the almanac's rise (upper limb, with refraction) comes minutes earlier and its "
+    "set minutes later. The elevation is scanned every --step but at most 5 minutes apart, "
+    "however long the step, and each crossing is bisected to the second: windows shorter than "
+    "5 minutes may be missed. The ends are whole seconds after --from.\n\n"
     "A bad BODY, HOME or DX gives, instead, an error record for each: line (1 for BODY, 2 for "
     "HOME, 3 for DX), status and error.\n\n"
     "Exit status: 0 all good, 1 BODY, HOME or DX rejected, 2 usage error or failed write.";
@@ -114,7 +137,8 @@ constexpr char kLocatorNotes[] =
     "Exit status: 0 all good, 1 some arguments rejected, 2 usage error or failed write.";
 
 struct Options {
-  std::string home, remote, file = "-", fields, time;
+  std::string home, remote, file = "-", fields;
+  std::optional<std::string> time;
   Format format = Format::kText;
   bool fieldsGiven = false;
   std::vector<std::string> positions;
@@ -122,7 +146,8 @@ struct Options {
   int decimals = 1;
   int length = 6;
   // track's
-  std::string body, dx, from, to, step = "10m";
+  std::string body, dx, step = "10m";
+  std::optional<std::string> from, to;
   double freqMhz = 0, minElDeg = 0;
   bool freqGiven = false, windows = false;
 };
@@ -158,28 +183,21 @@ void AddPairOptions(CLI::App& command, Options& options) {
   AddOutputOptions(command, options);
   command.add_flag("--iaru", options.iaru, "add qrb_iaru_km, the IARU Region 1 distance");
   command.add_option("--time", options.time,
-                     "the instant of moon and sun remotes, ISO 8601 UTC such as "
-                     "2026-12-24T03:00:00Z (default now)");
+                     "the instant of moon and sun remotes, ISO 8601 with Z or an offset, such "
+                     "as 2026-12-24T03:00:00Z (default now)");
   AddPrecisionOption(command, options,
                      "decimals of the text format (1 to 12; 1 shows az, el and distance exactly "
                      "as the window)");
 }
 
-// The instant `text` names, or `fallback` when it is empty; false, after
-// saying why, for a text that is no UTC time.
-bool ReadInstantOption(const std::string& text, const char* option, UtcInstant fallback,
-                       UtcInstant& instant) {
-  if (text.empty()) {
-    instant = fallback;
-    return true;
-  }
-  try {
-    instant = ParseInstant(text);
-    return true;
-  } catch (const EphemerisError& error) {
-    Complain(std::string(option) + ' ' + error.what());
-    return false;
-  }
+// The instant `text` names, or `fallback` when the option is not given;
+// false, after saying why, for a usage error.
+bool ReadInstantOption(const std::optional<std::string>& text, const char* option,
+                       UtcInstant fallback, UtcInstant& instant) {
+  std::string error;
+  if (ReadTimeOption(text, option, fallback, instant, error)) return true;
+  Complain(error);
+  return false;
 }
 
 // The writer the options ask for; false, after saying why, for a bad --fields.
@@ -318,7 +336,7 @@ int RunBatch(const Options& options, UtcInstant now) {
 // The span, step and limits of a track; false, after saying why, for a bad one.
 bool ReadTrackOptions(const Options& options, UtcInstant now, TrackSpan& span) {
   if (!ReadInstantOption(options.from, "--from", now, span.From)) return false;
-  if (!ReadInstantOption(options.to, "--to", {span.From.UnixSeconds + kDefaultSpanS}, span.To)) {
+  if (!ReadInstantOption(options.to, "--to", Later(span.From, kDefaultSpanS), span.To)) {
     return false;
   }
   try {
@@ -432,7 +450,8 @@ int main(int argc, char** argv) {
   pair->add_option("HOME", options.home, "home position")->required();
   pair->add_option("REMOTE", options.remote, "remote position")->required();
   AddPairOptions(*pair, options);
-  pair->footer(FieldsParagraph(PairFields()) + kPairNotes + kPairExit);
+  pair->footer(FieldsParagraph(PairFields()) + kPairNotes + kTimeNotes + kEphemerisNotes +
+               kPairExit);
 
   CLI::App* batch = app.add_subcommand(
       "batch",
@@ -441,7 +460,8 @@ int main(int argc, char** argv) {
   batch->add_option("FILE", options.file, "the lines, - for standard input");
   batch->add_option("--home", options.home, "the home position of every line");
   AddPairOptions(*batch, options);
-  batch->footer(FieldsParagraph(PairFields()) + kPairNotes + kBatchExit);
+  batch->footer(FieldsParagraph(PairFields()) + kPairNotes + kTimeNotes + kEphemerisNotes +
+                kBatchExit);
 
   CLI::App* locator = app.add_subcommand(
       "locator", "a locator's cell (centre and size), or the locator holding LAT,LON");
@@ -463,15 +483,16 @@ int main(int argc, char** argv) {
   track->add_option("--to", options.to, "the last instant (default 24 hours after --from)");
   track->add_option("--step", options.step, "time between records: 30s, 10m, 1h (default 10m)");
   CLI::Option* freq =
-      track->add_option("--freq", options.freqMhz, "radio frequency (MHz), for the Doppler shifts");
+      track->add_option("--freq", options.freqMhz,
+                        "radio frequency (MHz), for the Doppler shifts and the EME path loss");
   track->add_option("--min-el", options.minElDeg,
                     "minimum elevation (degrees, default 0) for common and --windows");
   track->add_flag("--windows", options.windows,
                   "one record per interval above --min-el instead of one per step");
   AddOutputOptions(*track, options);
   AddPrecisionOption(*track, options, "decimals of the text format (1 to 12, default 1)");
-  track->footer(kTrackAbout + FieldsParagraph(TrackFields()) + kTrackNotes +
-                "--windows: " + FieldListHelp(WindowFields()) + kWindowNotes);
+  track->footer(kTrackAbout + FieldsParagraph(TrackFields()) + kTrackNotes + kTimeNotes +
+                kEphemerisNotes + "--windows: " + FieldListHelp(WindowFields()) + kWindowNotes);
 
   const Command commands[] = {
       {pair, RunPair}, {batch, RunBatch}, {locator, RunLocator}, {track, RunTrack}};

@@ -82,7 +82,11 @@ void ComputePair(const BatchLine& line, const PairSettings& settings, Record& re
       record.RemoteBody
           ? settings.Needs & ~(kNeedShortPath | kNeedLongPath | kNeedRemoteLocator | kNeedIaru)
           : settings.Needs;
-  if (needs & kNeedAzElChord) {
+  if (record.RemoteBody) {
+    // The window's numbers for a body: its own direction about home's
+    // ellipsoid normal and its distance, not the sub-point's.
+    record.Numbers = {true, look.AzimuthDeg, look.ElevationDeg, look.DistanceM};
+  } else if (needs & kNeedAzElChord) {
     try {
       record.Numbers =
           CalcAzElChord(home.Lat, home.Lon, home.Height, remote.Lat, remote.Lon, remote.Height);

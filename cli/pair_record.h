@@ -20,8 +20,9 @@ struct PairSettings {
 /// Fills `record` (all but Line) from a line that has a record: reads both
 /// positions and computes what `settings.Needs` asks for. A remote "moon" or
 /// "sun" (any case) stands at its sub-point, and has no locator, surface path
-/// or IARU distance; its topocentric azimuth is the body's. A problem leaves
-/// its message in record.Error. Never throws.
+/// or IARU distance; its azimuth, elevation and chord are the body's own as
+/// the window shows them (LookAtBody from home), and so is its topocentric
+/// azimuth. A problem leaves its message in record.Error. Never throws.
 void ComputePair(const BatchLine& line, const PairSettings& settings, Record& record);
 
 /// Fills `record` (all but Line) from one argument of the locator command: a

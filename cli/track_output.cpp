@@ -45,8 +45,8 @@ int WriteTrack(const TrackSetup& setup, const TrackSpan& span, const RecordWrite
   std::string out;
   writer.Begin(out);
   Record record;
-  for (std::int64_t t = span.From.UnixSeconds; t <= span.To.UnixSeconds; t += span.StepS) {
-    FillTrackRecord(setup, {t}, record);
+  for (UtcInstant t = span.From; t <= span.To; t = Later(t, span.StepS)) {
+    FillTrackRecord(setup, t, record);
     writer.Write(record, out);
     if (out.size() >= kFlushBytes && !Flush(out, status)) return status;
   }

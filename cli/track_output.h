@@ -11,8 +11,8 @@
 
 namespace varnolt::cli {
 
-/// The instants a track covers: From, From + StepS, ... up to To (included
-/// when it falls on a step), all within the years BodyAt covers.
+/// The instants a track covers: From, Later(From, StepS), ... up to To
+/// (included when it falls on a step), all within the years BodyAt covers.
 struct TrackSpan {
   UtcInstant From, To;
   std::int64_t StepS;  ///< seconds, at least 1

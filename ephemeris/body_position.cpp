@@ -58,7 +58,8 @@ BodyState BodyAt(Body body, UtcInstant t) {
   }
   const CivilTime c = ToCivil(t);
   double utc1 = 0, utc2 = 0, tai1 = 0, tai2 = 0, tt1 = 0, tt2 = 0, ut11 = 0, ut12 = 0;
-  Require(eraDtf2d("UTC", c.Year, c.Month, c.Day, c.Hour, c.Minute, c.Second, &utc1, &utc2), t);
+  const double seconds = c.Second + c.Millisecond / 1000.0;
+  Require(eraDtf2d("UTC", c.Year, c.Month, c.Day, c.Hour, c.Minute, seconds, &utc1, &utc2), t);
   Require(eraUtctai(utc1, utc2, &tai1, &tai2), t);
   Require(eraTaitt(tai1, tai2, &tt1, &tt2), t);
   Require(eraUtcut1(utc1, utc2, 0.0, &ut11, &ut12), t);

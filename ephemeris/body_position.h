@@ -2,11 +2,14 @@
 //
 // ERFA's series (Moon98 for the Moon, the Earth of Epv00 for the Sun) in the
 // celestial frame, turned into the earth-fixed frame with UT1 taken as UTC
-// (up to 14 arcseconds along the equator) and no polar motion (under 1
-// arcsecond). Geometric positions of the centres: no light time, no
-// aberration, no refraction. Against JPL's ephemerides the Moon's direction
-// holds within 0.005 degrees and its distance within 10 km, the Sun's within
-// 0.01 degrees and 5 km.
+// (under a second, up to 14 arcseconds along the equator) and no polar motion
+// (under 1 arcsecond). Geometric positions of the centres: no light time, no
+// aberration, no refraction. ERFA bounds Moon98's worst case over 1950-2100
+// at about 18 arcseconds in direction and 32 km in distance; against JPL's
+// DE431 the tests' instants from 1900 to 2100 hold within 0.005 degrees and
+// 10 km, the Sun within 0.01 degrees and 5 km. Before 1960 UTC is not defined
+// and TT is taken as UTC + 32.184 s: the real difference then (delta T, about
+// -3 to +33 s) adds up to about 20 arcseconds to the Moon's direction.
 #pragma once
 
 #include <optional>
@@ -28,9 +31,9 @@ struct BodyState {
 };
 
 /// The first and last instants positions are computed for:
-/// 1900-01-01T00:00:00Z and 2100-12-31T23:59:59Z.
-inline constexpr UtcInstant kFirstBodyInstant{-2208988800};
-inline constexpr UtcInstant kLastBodyInstant{4133980799};
+/// 1900-01-01T00:00:00Z and 2100-12-31T23:59:59.999Z.
+inline constexpr UtcInstant kFirstBodyInstant{-2208988800, 0};
+inline constexpr UtcInstant kLastBodyInstant{4133980799, 999};
 
 /// "moon" or "sun" in any case, blanks around the word ignored; nothing for
 /// any other text.

@@ -1,8 +1,10 @@
-// UTC instants as whole seconds, read from and written as ISO 8601 text.
+// UTC instants to the millisecond, read from and written as ISO 8601 text.
 //
 // Seconds are counted as the system clock counts them, without leap seconds:
-// a leap second (23:59:60) cannot be written, and steps and durations are
-// plain differences of the count.
+// steps and durations are plain differences of the count. A leap second
+// (23:59:60 on a day ERFA knows to end with one) is still an instant of its
+// own: it carries the count of the second before it, and its milliseconds run
+// on past 999.
 #pragma once
 
 #include <compare>
@@ -13,18 +15,23 @@
 
 namespace varnolt {
 
-/// A UTC instant: seconds since 1970-01-01T00:00:00Z, leap seconds not counted.
+/// A UTC instant: seconds since 1970-01-01T00:00:00Z, leap seconds not
+/// counted, and milliseconds after them.
 struct UtcInstant {
   std::int64_t UnixSeconds;
+  /// 0 to 999; from 1000 on in the leap second that follows UnixSeconds.
+  int Millisecond = 0;
   auto operator<=>(const UtcInstant&) const = default;
 };
 
 /// The calendar fields of a UTC instant (proleptic Gregorian calendar).
 struct CivilTime {
-  int Year, Month, Day, Hour, Minute, Second;
+  int Year, Month, Day, Hour, Minute, Second;  ///< Second 60 in a leap second
+  int Millisecond = 0;
 };
 
-/// "2026-12-24T03:00:00Z": the one form instants are written in.
+/// "2026-12-24T03:00:00Z", "2026-12-24T03:00:00.250Z", "2016-12-31T23:59:60Z":
+/// the one form instants are written in.
 using InstantText = ShortText<32>;
 
 /// The system clock's current UTC time, cut to the whole second.
@@ -36,14 +43,23 @@ CivilTime ToCivil(UtcInstant t);
 /// The instant of valid calendar fields (years 1 to 9999).
 UtcInstant FromCivil(const CivilTime& civil);
 
-/// `t` as "YYYY-MM-DDTHH:MM:SSZ".
+/// `t` plus `seconds` of the count: a leap second steps on as the second
+/// before it does, so one second after 23:59:60.5 is 00:00:00.5.
+UtcInstant Later(UtcInstant t, std::int64_t seconds);
+
+/// `t` as "YYYY-MM-DDTHH:MM:SS[.mmm]Z": milliseconds only when they are not
+/// zero, a leap second as second 60.
 InstantText FormatInstant(UtcInstant t);
 
-/// Reads an ISO 8601 UTC time: "2026-12-24T03:00:00Z"; the "T" may be "t"
-/// or a blank, the "Z" may be "z" or "+00:00", the seconds may be left out,
-/// and a date alone means its midnight. Years 0001 to 9999. Throws
-/// EphemerisError, naming the accepted forms, for anything else: another
-/// offset, no zone, fractions of a second, a date that does not exist.
+/// Reads an ISO 8601 time with its zone, as Python's isoformat() writes an
+/// aware one: "2026-12-24T03:00:00Z", "2026-12-24T04:00:00.250+01:00". The
+/// "T" may be "t" or a blank; the seconds may be left out and may have a
+/// fraction (rounded to the nearest millisecond); the zone is "Z", "z" or an
+/// offset ±HH:MM[:SS]; a date alone means its UTC midnight. Second 60 is read
+/// on the days ERFA knows to end with a leap second. The instant must fall in
+/// the years 0001 to 9999. Throws EphemerisError, naming the accepted form,
+/// for anything else: a time without a zone (it would be local), a date or a
+/// second that does not exist.
 UtcInstant ParseInstant(std::string_view text);
 
 }  // namespace varnolt

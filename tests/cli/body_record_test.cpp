@@ -2,19 +2,19 @@
 // azimuth of every pair.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <numbers>
 #include <string>
 
+#include "body_fixtures.h"
 #include "cli/bodies_at.h"
 #include "cli/fields.h"
 #include "cli/pair_record.h"
 #include "cli/record_writer.h"
-#include "ephemeris/body_look.h"
-#include "geodesy/topocentric.h"
 
 namespace varnolt::cli {
 namespace {
-
-const TGeoPosition kHome{46.7292, 11.625, 0};
 
 Record Compute(const char* home, const char* remote, const BodiesAt& bodies, unsigned needs = ~0u) {
   Record record;
@@ -32,9 +32,42 @@ std::string Csv(const Record& record, const char* fields) {
   return out;
 }
 
-// A body stands at its sub-point for the window's numbers, while topo_az_deg
-// is the body's own direction; nothing on the surface leads to it.
-TEST(BodyRemote, SubPointNumbersAndNulls) {
+// A word ReadPosition gives back as exactly these doubles.
+std::string Word(double lat, double lon, double height) {
+  std::string word;
+  for (const double value : {lat, lon, height}) {
+    char digits[32];
+    if (!word.empty()) word += ',';
+    word.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  }
+  return word;
+}
+
+// A body's az_deg, el_deg and chord_m are its own direction about home's
+// ellipsoid normal and its distance, as the window shows them, and
+// topo_az_deg is the same azimuth. Held against astropy's chain, as the
+// ephemeris itself is: the sub-point's numbers would be degrees off.
+TEST(BodyRemote, TheBodysOwnDirectionAndDistance) {
+  constexpr double kRadians = std::numbers::pi / 180;
+  for (const fixtures::BodyFixture& f : fixtures::kBodies) {
+    const BodiesAt bodies(ParseInstant(f.time));
+    const Record record = Compute(Word(f.lat, f.lon, f.height).c_str(),
+                                  std::string(BodyName(f.body)).c_str(), bodies);
+    const std::string where = std::string(BodyName(f.body)) + " " + f.time;
+    ASSERT_EQ(record.Error, "") << where;
+    const fixtures::Reference& want = f.series;
+    EXPECT_TRUE(record.Numbers.HasAzimuth) << where;
+    const double dAz = std::remainder(record.Numbers.AzimuthDeg - want.azimuth, 360.0);
+    EXPECT_LE(std::abs(dAz * std::cos(want.elevation * kRadians)), 0.003) << where;
+    EXPECT_NEAR(record.Numbers.ElevationDeg, want.elevation, 0.003) << where;
+    EXPECT_NEAR(record.Numbers.ChordM, want.distance, 500) << where;
+    EXPECT_EQ(record.TopoAzDeg, record.Numbers.AzimuthDeg) << where;
+  }
+}
+
+// The remote stands at the point under the body; nothing on the surface
+// leads to it.
+TEST(BodyRemote, SubPointAndNulls) {
   const BodiesAt bodies(ParseInstant("2026-12-24T03:00:00Z"));
   const struct {
     const char* word;
@@ -45,18 +78,10 @@ TEST(BodyRemote, SubPointNumbersAndNulls) {
   for (const auto& c : cases) {
     const Record record = Compute("46.7292,11.625", c.word, bodies);
     ASSERT_EQ(record.Error, "") << c.word;
-    const BodyState state = BodyAt(c.body, bodies.Time());
-    const TGeoPosition sub = SubPoint(state);
+    const TGeoPosition sub = SubPoint(BodyAt(c.body, bodies.Time()));
     EXPECT_EQ(record.Remote.Lat, sub.Lat) << c.word;
     EXPECT_EQ(record.Remote.Lon, sub.Lon) << c.word;
     EXPECT_EQ(record.Remote.Height, sub.Height) << c.word;
-    const AzElChord numbers =
-        CalcAzElChord(kHome.Lat, kHome.Lon, kHome.Height, sub.Lat, sub.Lon, sub.Height);
-    EXPECT_EQ(record.Numbers.AzimuthDeg, numbers.AzimuthDeg) << c.word;
-    EXPECT_EQ(record.Numbers.ElevationDeg, numbers.ElevationDeg) << c.word;
-    EXPECT_EQ(record.Numbers.ChordM, numbers.ChordM) << c.word;
-    EXPECT_NEAR(record.TopoAzDeg, LookAtBody(state, kHome).AzimuthDeg, 1e-9) << c.word;
-    EXPECT_NEAR(record.TopoAzDeg, TopocentricAzimuth(kHome, sub), 1e-6) << c.word;
     EXPECT_EQ(Csv(record,
                   "remote_locator,gc_az_deg,gc_dist_m,lp_az_deg,lp_dist_m,qrb_iaru_km,"
                   "home_locator,remote_body"),

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ephemeris/utc_instant.h"
 
@@ -149,8 +150,9 @@ TEST_F(EndToEnd, NegativeCoordinatesAsArguments) {
   EXPECT_EQ(ReadFile("out").substr(0, 10), "dx_el_deg\n");
 }
 
-// Moonset and moonrise in London as window edges, then the records of a
-// path to New York; bad arguments are rejected one by one.
+// Moonset and moonrise in London as window edges (DE431's, from
+// tests/ephemeris/moon_crossings.inc), then the records of a path to New
+// York; bad arguments are rejected one by one.
 TEST_F(EndToEnd, Track) {
   EXPECT_EQ(RunCli("track moon 51.5,-0.1 --from 2026-12-24T00:00:00Z --windows --format csv"), 0);
   std::istringstream windows(ReadFile("out"));
@@ -176,7 +178,7 @@ TEST_F(EndToEnd, Track) {
   EXPECT_EQ(out.substr(0, out.find('\n')),
             "time,home_az_deg,home_el_deg,home_dist_m,home_range_rate_m_s,echo_delay_s,"
             "path_loss_db,dx_az_deg,dx_el_deg,dx_dist_m,dx_range_rate_m_s,common,"
-            "home_doppler_hz,self_doppler_hz,dx_doppler_hz");
+            "home_doppler_hz,self_doppler_hz,dx_doppler_hz,eme_loss_db,dx_eme_loss_db");
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 14);
   EXPECT_NE(out.find("\n2026-12-24T12:00:00Z,"), std::string::npos);
   EXPECT_EQ(ReadFile("err"), "");
@@ -200,6 +202,61 @@ TEST_F(EndToEnd, Track) {
         "track moon JN56tr --fields az_deg", "pair JN56tr moon --time 2026-12-24T03:00"}) {
     EXPECT_EQ(RunCli(usage), 2) << usage;
   }
+}
+
+// Every command refuses a time it cannot use before computing anything: an
+// empty one, one without a zone, one outside the years of the bodies.
+TEST_F(EndToEnd, TimesOutsideTheBodiesYearsAreUsageErrors) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"pair JN56tr moon --time 1899-12-31T23:59:59Z",
+       "--time \"1899-12-31T23:59:59Z\" must lie between 1900 and 2100"},
+      {"pair JN56tr FN30as --time 2101-01-01", "--time \"2101-01-01\" must lie between"},
+      {"batch --time 1800-01-01 /dev/null", "--time \"1800-01-01\" must lie between"},
+      {"pair JN56tr moon --time ''", "--time is empty"},
+      {"pair JN56tr moon --time 2026-12-24T03:00:00", "it has no zone"},
+      {"track moon JN56tr --from ''", "--from is empty"},
+      {"track moon JN56tr --from 2026-12-24 --to ''", "--to is empty"},
+      {"track moon JN56tr --from 1899-12-31", "--from \"1899-12-31\" must lie between"},
+      {"track moon JN56tr --from 2026-12-24 --to 2101-01-01", "--to \"2101-01-01\" must lie"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RunCli(c.arguments), 2) << c.arguments;
+    EXPECT_NE(ReadFile("err").find(c.message), std::string::npos) << ReadFile("err");
+    EXPECT_EQ(ReadFile("out"), "") << c.arguments;
+  }
+}
+
+// Offsets and fractions are read; the records' times keep the milliseconds
+// and a leap second.
+TEST_F(EndToEnd, TrackTimesAsPeopleWriteThem) {
+  EXPECT_EQ(RunCli("track sun JN56tr --from 2016-12-31T23:59:59.25Z --to 2017-01-01T00:00:01Z "
+                   "--step 1s --fields time --format csv"),
+            0);
+  EXPECT_EQ(ReadFile("out"), "time\n2016-12-31T23:59:59.250Z\n2017-01-01T00:00:00.250Z\n");
+  EXPECT_EQ(RunCli("track sun JN56tr --from 2017-01-01T00:59:60+01:00 --to 2017-01-01T00:00:01Z "
+                   "--step 1s --fields time --format csv"),
+            0);
+  EXPECT_EQ(ReadFile("out"),
+            "time\n2016-12-31T23:59:60Z\n2017-01-01T00:00:00Z\n"
+            "2017-01-01T00:00:01Z\n");
+}
+
+// A step of a day must not merge two passes into one window.
+TEST_F(EndToEnd, WindowsDoNotMergePassesWhateverTheStep) {
+  EXPECT_EQ(RunCli("track moon 51.5,-0.1 --from 2026-12-24T00:00:00Z --windows --step 1d "
+                   "--fields start,end --format csv"),
+            0);
+  std::istringstream lines(ReadFile("out"));
+  std::string line;
+  std::vector<std::string> windows;
+  while (std::getline(lines, line)) windows.push_back(line);
+  ASSERT_EQ(windows.size(), 3u);
+  EXPECT_EQ(windows[1].substr(0, 21), "2026-12-24T00:00:00Z,");
+  EXPECT_EQ(windows[2].substr(21), "2026-12-25T00:00:00Z");
 }
 
 // `| head` closes the pipe early: no message, and the status of what was done.

@@ -6,36 +6,23 @@
 #include <numbers>
 #include <string>
 
+#include "body_fixtures.h"
 #include "ephemeris/body_look.h"
 #include "ephemeris/ephemeris_error.h"
 
 namespace varnolt {
 namespace {
 
-struct Reference {
-  double azimuth, elevation, distance, rangeRate;
-};
-
-struct Fixture {
-  Body body;
-  const char* time;
-  double lat, lon, height;
-  Reference de431;   // JPL's DE431 by way of the Swiss Ephemeris
-  Reference series;  // ERFA's series by way of astropy
-};
-
-// Both turned earth-fixed by astropy, independently of the code under test.
-const Fixture kFixtures[] = {
-#include "body_fixtures.inc"
-};
+using fixtures::BodyFixture;
+using fixtures::Reference;
 
 struct Tolerance {
   double angleDeg, distanceM, rangeRateMS;
 };
 
-void ExpectNear(const Reference Fixture::*source, Tolerance moon, Tolerance sun) {
+void ExpectNear(const Reference BodyFixture::*source, Tolerance moon, Tolerance sun) {
   constexpr double kRadians = std::numbers::pi / 180;
-  for (const Fixture& f : kFixtures) {
+  for (const BodyFixture& f : fixtures::kBodies) {
     const Reference& want = f.*source;
     const Tolerance& tol = f.body == Body::Moon ? moon : sun;
     const BodyLook look = LookAtBody(f.body, ParseInstant(f.time), {f.lat, f.lon, f.height});
@@ -51,21 +38,21 @@ void ExpectNear(const Reference Fixture::*source, Tolerance moon, Tolerance sun)
 // The same series through another chain: a wrong time scale, frame, unit,
 // sign or earth-rotation term shows far beyond these.
 TEST(LookAtBody, AgreesWithTheSeriesThroughAnotherChain) {
-  ExpectNear(&Fixture::series, {0.003, 500, 0.01}, {0.003, 500, 0.01});
+  ExpectNear(&BodyFixture::series, {0.003, 500, 0.01}, {0.003, 500, 0.01});
 }
 
 // The series themselves hold to their stated accuracy against JPL.
 TEST(LookAtBody, AgreesWithJplWithinTheStatedAccuracy) {
-  ExpectNear(&Fixture::de431, {0.005, 10e3, 0.05}, {0.01, 5e3, 0.03});
+  ExpectNear(&BodyFixture::de431, {0.005, 10e3, 0.05}, {0.01, 5e3, 0.03});
 }
 
 TEST(BodyAt, OnlyFrom1900To2100) {
   EXPECT_NO_THROW(BodyAt(Body::Moon, kFirstBodyInstant));
   EXPECT_NO_THROW(BodyAt(Body::Sun, kLastBodyInstant));
   EXPECT_EQ(kFirstBodyInstant, ParseInstant("1900-01-01T00:00:00Z"));
-  EXPECT_EQ(kLastBodyInstant, ParseInstant("2100-12-31T23:59:59Z"));
-  for (const UtcInstant t : {UtcInstant{kFirstBodyInstant.UnixSeconds - 1},
-                             UtcInstant{kLastBodyInstant.UnixSeconds + 1}}) {
+  EXPECT_EQ(kLastBodyInstant, ParseInstant("2100-12-31T23:59:59.999Z"));
+  for (const UtcInstant t :
+       {ParseInstant("1899-12-31T23:59:59.999Z"), ParseInstant("2101-01-01T00:00:00Z")}) {
     try {
       BodyAt(Body::Moon, t);
       ADD_FAILURE() << FormatInstant(t).View();

@@ -13,7 +13,9 @@ std::string Canonical(std::string_view text) {
   return std::string(FormatInstant(ParseInstant(text)).View());
 }
 
-// Each accepted form reads to the instant it names, written back one way.
+// Each accepted form reads to the instant it names, written back one way:
+// offsets taken off, fractions rounded to the nearest millisecond and written
+// only when not zero, a leap second kept as second 60.
 TEST(ParseInstant, AcceptedForms) {
   struct Case {
     const char* text;
@@ -24,8 +26,35 @@ TEST(ParseInstant, AcceptedForms) {
       {"2026-12-24t03:00:00z", "2026-12-24T03:00:00Z"},
       {"2026-12-24 03:00:00Z", "2026-12-24T03:00:00Z"},
       {"2026-12-24T03:00:00+00:00", "2026-12-24T03:00:00Z"},
+      {"2026-12-24T03:00:00-00:00", "2026-12-24T03:00:00Z"},
+      {"2026-12-24T05:00:00+02:00", "2026-12-24T03:00:00Z"},
+      {"2026-12-23T22:00:00-05:00", "2026-12-24T03:00:00Z"},
+      {"2026-12-24T08:30+05:30", "2026-12-24T03:00:00Z"},
+      {"1910-05-01T00:19:32+00:19:32", "1910-05-01T00:00:00Z"},
+      {"2026-01-01T00:30:00+01:00", "2025-12-31T23:30:00Z"},
       {"2026-12-24T03:07Z", "2026-12-24T03:07:00Z"},
       {"2026-12-24", "2026-12-24T00:00:00Z"},
+      // Python: datetime(..., tzinfo=timezone.utc).isoformat() and others.
+      {"2026-12-24T03:00:00.250000+00:00", "2026-12-24T03:00:00.250Z"},
+      {"2026-12-24T04:00:00.123456+01:00", "2026-12-24T03:00:00.123Z"},
+      {"2026-12-24T03:00:00.5Z", "2026-12-24T03:00:00.500Z"},
+      {"2026-12-24T03:00:00,25Z", "2026-12-24T03:00:00.250Z"},
+      {"2026-12-24T03:00:00.000Z", "2026-12-24T03:00:00Z"},
+      {"2026-12-24T03:00:00.0004999Z", "2026-12-24T03:00:00Z"},
+      {"2026-12-24T03:00:00.0005Z", "2026-12-24T03:00:00.001Z"},
+      {"2026-12-24T03:00:00.9994Z", "2026-12-24T03:00:00.999Z"},
+      {"2026-12-31T23:59:59.9996Z", "2027-01-01T00:00:00Z"},
+      {"2026-12-24T03:00:00.25+00:00:01", "2026-12-24T02:59:59.250Z"},
+      // ERFA's leap seconds: their own instants, rounding runs into them.
+      {"2016-12-31T23:59:60Z", "2016-12-31T23:59:60Z"},
+      {"2016-12-31T23:59:60.5Z", "2016-12-31T23:59:60.500Z"},
+      {"2017-01-01T00:59:60.25+01:00", "2016-12-31T23:59:60.250Z"},
+      {"2016-12-31T18:59:60-05:00", "2016-12-31T23:59:60Z"},
+      {"2016-12-31T23:59:59.9996Z", "2016-12-31T23:59:60Z"},
+      {"2016-12-31T23:59:60.9996Z", "2017-01-01T00:00:00Z"},
+      {"1972-06-30T23:59:60Z", "1972-06-30T23:59:60Z"},
+      // A tenth of a second more in a day of the 1960s.
+      {"1963-10-31T23:59:60.05Z", "1963-10-31T23:59:60.050Z"},
       {"2024-02-29T23:59:59Z", "2024-02-29T23:59:59Z"},
       {"2000-02-29T12:00:00Z", "2000-02-29T12:00:00Z"},
       {"1899-12-31T23:59:59Z", "1899-12-31T23:59:59Z"},
@@ -36,38 +65,97 @@ TEST(ParseInstant, AcceptedForms) {
 }
 
 TEST(ParseInstant, CountsSecondsFromTheUnixEpoch) {
-  EXPECT_EQ(ParseInstant("1970-01-01T00:00:00Z").UnixSeconds, 0);
-  EXPECT_EQ(ParseInstant("2026-12-24T03:00:00Z").UnixSeconds, 1798081200);
-  EXPECT_EQ(ParseInstant("1969-12-31T23:59:59Z").UnixSeconds, -1);
-  EXPECT_EQ(ParseInstant("1900-01-01").UnixSeconds, -2208988800);
+  struct Case {
+    const char* text;
+    UtcInstant instant;
+  };
+  const Case cases[] = {
+      {"1970-01-01T00:00:00Z", {0, 0}},
+      {"2026-12-24T03:00:00Z", {1798081200, 0}},
+      {"1969-12-31T23:59:59Z", {-1, 0}},
+      {"1969-12-31T23:59:59.750Z", {-1, 750}},
+      {"1900-01-01", {-2208988800, 0}},
+      // The leap second carries the count of the second before it.
+      {"2016-12-31T23:59:59.5Z", {1483228799, 500}},
+      {"2016-12-31T23:59:60.5Z", {1483228799, 1500}},
+      {"2017-01-01T00:00:00Z", {1483228800, 0}},
+  };
+  for (const Case& c : cases) {
+    const UtcInstant t = ParseInstant(c.text);
+    EXPECT_EQ(t.UnixSeconds, c.instant.UnixSeconds) << c.text;
+    EXPECT_EQ(t.Millisecond, c.instant.Millisecond) << c.text;
+  }
+  EXPECT_LT(ParseInstant("2016-12-31T23:59:59.999Z"), ParseInstant("2016-12-31T23:59:60Z"));
+  EXPECT_LT(ParseInstant("2016-12-31T23:59:60.999Z"), ParseInstant("2017-01-01T00:00:00Z"));
 }
 
-// Local times, offsets and leap seconds would silently shift the instant.
-TEST(ParseInstant, RejectsWithTheFormInTheMessage) {
-  const char* const texts[] = {
-      "",
-      "2026-12-24T03:00:00",
-      "2026-12-24T03:00:00+01:00",
-      "2026-12-24T03:00:00.5Z",
-      "2026-12-24T03:00:60Z",
-      "2026-12-24T24:00:00Z",
-      "2026-02-29T00:00:00Z",
-      "1900-02-29",
-      "2026-13-01",
-      "2026-12-00",
-      "26-12-24T03:00:00Z",
-      "2026/12/24T03:00:00Z",
-      "2026-12-24X03:00:00Z",
-      "2026-12-24T3:00Z",
-      "2026-12-24T03:00:00Z ",
-      "now",
+// A step of the count: a leap second steps on as the second before it.
+TEST(Later, AddsSecondsOfTheCount) {
+  struct Case {
+    const char* from;
+    std::int64_t seconds;
+    const char* to;
   };
-  for (const char* text : texts) {
+  const Case cases[] = {
+      {"2026-12-24T03:00:00.250Z", 600, "2026-12-24T03:10:00.250Z"},
+      {"2016-12-31T23:59:59.5Z", 1, "2017-01-01T00:00:00.500Z"},
+      {"2016-12-31T23:59:60.5Z", 1, "2017-01-01T00:00:00.500Z"},
+      {"2016-12-31T23:59:60.5Z", 0, "2016-12-31T23:59:60.500Z"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatInstant(Later(ParseInstant(c.from), c.seconds)).View(), c.to) << c.from;
+  }
+}
+
+// Local times would silently shift the instant by the offset; a second 60
+// is read only where UTC had one.
+TEST(ParseInstant, RejectsWithTheFormInTheMessage) {
+  struct Case {
+    const char* text;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"", "YYYY-MM-DD"},
+      {"2026-12-24T03:00:00", "no zone"},
+      {"2026-12-24T03:00", "no zone"},
+      {"2026-12-24T03:00:00.5", "no zone"},
+      {"2026-12-24T03:00:00+1:00", "offset"},
+      {"2026-12-24T03:00:00+0100", "offset"},
+      {"2026-12-24T03:00:00+24:00", "offset"},
+      {"2026-12-24T03:00:00+01:60", "offset"},
+      {"2026-12-24T03:00:00+01:00Z", "offset"},
+      {"2026-12-24T03:00:00 Z", "offset"},
+      {"2026-12-24T03:00:00.Z", "digits after"},
+      {"2026-12-24T03:00.5Z", "offset"},
+      {"2026-12-24T03:00:60Z", "no leap second"},
+      {"2016-12-31T23:58:60Z", "no leap second"},
+      {"2016-12-31T23:59:61Z", "seconds to 59"},
+      {"2017-01-01T00:59:60+01:00:01", "whole minutes"},
+      // A tenth of a second less in a day of the 1960s.
+      {"1968-01-31T23:59:59.95Z", "no such second"},
+      {"2026-12-24T24:00:00Z", "hours run to 23"},
+      {"2026-02-29T00:00:00Z", "no such date"},
+      {"1900-02-29", "no such date"},
+      {"2026-13-01", "no such date"},
+      {"2026-12-00", "no such date"},
+      {"0001-01-01T00:00:00+01:00", "0001 to 9999"},
+      {"9999-12-31T23:59:59.9996Z", "0001 to 9999"},
+      {"26-12-24T03:00:00Z", "YYYY-MM-DD"},
+      {"2026/12/24T03:00:00Z", "YYYY-MM-DD"},
+      {"2026-12-24X03:00:00Z", "joined by T"},
+      {"2026-12-24T3:00Z", "HH:MM"},
+      {"2026-12-24T03:00:0Z", "two digits"},
+      {"2026-12-24T03:00:00Z ", "offset"},
+      {"now", "YYYY-MM-DD"},
+  };
+  for (const Case& c : cases) {
     try {
-      ParseInstant(text);
-      ADD_FAILURE() << "accepted \"" << text << '"';
+      ParseInstant(c.text);
+      ADD_FAILURE() << "accepted \"" << c.text << '"';
     } catch (const EphemerisError& e) {
-      EXPECT_NE(std::string(e.what()).find("2026-12-24T03:00:00Z"), std::string::npos) << text;
+      const std::string message = e.what();
+      EXPECT_NE(message.find(c.why), std::string::npos) << message;
+      EXPECT_NE(message.find("2026-12-24T03:00:00Z"), std::string::npos) << c.text;
     }
   }
 }

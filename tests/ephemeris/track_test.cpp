@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+#include <string>
+
+#include "body_fixtures.h"
 #include "ephemeris/ephemeris_error.h"
 #include "ephemeris/radio_path.h"
 
@@ -21,24 +26,49 @@ TEST(RadioPath, DelayLossAndDopplerSigns) {
   EXPECT_DOUBLE_EQ(DxEchoDopplerHz(144e6, kSpeedOfLight / 1e6, -kSpeedOfLight / 2e6), -72.0);
 }
 
-// The record's shifts come from its own range rates, home's and DX's.
-TEST(TrackAt, DopplerFromTheRangeRates) {
+// By hand at 1296 MHz: λ = 0.2313213 m, σ = 0.065·π·(1737.4 km)² = 6.16399e11 m²,
+// (4π)³ = 1984.402, so (4π)³·(384,400 km)⁴ / (λ²·σ) = 1.3137e27, 271.185 dB.
+TEST(RadioPath, EmeLossByTheRadarEquation) {
+  EXPECT_NEAR(EmePathLossDb(1296e6, 384400e3, 384400e3), 271.185, 0.002);
+  // Twice the frequency: a quarter of the wavelength squared, 6.02 dB more.
+  EXPECT_NEAR(EmePathLossDb(2592e6, 384400e3, 384400e3) - EmePathLossDb(1296e6, 384400e3, 384400e3),
+              6.0206, 1e-4);
+  // Home to DX: d_home²·d_dx², the own echo at their geometric mean.
+  EXPECT_NEAR(EmePathLossDb(144e6, 360000e3, 400000e3),
+              EmePathLossDb(144e6, std::sqrt(360000e3 * 400000e3), std::sqrt(360000e3 * 400000e3)),
+              1e-9);
+}
+
+// Worked by hand. At 2026-12-24T03:00:00Z astropy's chain over ERFA's
+// series (make_fixtures.py's look()) gives the Moon's range rate as
+// +168.2591 m/s from London and -90.3491 m/s from Sydney. At 1296 MHz f/c is
+// 4.322991 Hz per m/s, so London hears its own signal shifted one way by
+// -4.322991 x 168.2591 = -727.38 Hz, its echo by twice that, -1454.77 Hz, and
+// Sydney hears London by -4.322991 x (168.2591 - 90.3491) = -336.80 Hz.
+// The bounds are the range rates' 0.01 m/s.
+TEST(TrackAt, DopplerWorkedByHand) {
   const TrackSetup setup{Body::Moon, kLondon, kSydney, 0.0, 1296e6};
   const TrackRecord r = TrackAt(setup, ParseInstant("2026-12-24T03:00:00Z"));
-  ASSERT_TRUE(r.Dx && r.Common && r.HomeDopplerHz && r.SelfDopplerHz && r.DxDopplerHz &&
-              r.PathLossDb);
-  EXPECT_DOUBLE_EQ(*r.HomeDopplerHz, -1296e6 * r.Home.RangeRateMS / kSpeedOfLight);
-  EXPECT_DOUBLE_EQ(*r.SelfDopplerHz, 2 * *r.HomeDopplerHz);
-  EXPECT_DOUBLE_EQ(*r.DxDopplerHz,
-                   -1296e6 * (r.Home.RangeRateMS + r.Dx->RangeRateMS) / kSpeedOfLight);
-  EXPECT_EQ(*r.Common, r.Home.ElevationDeg >= 0 && r.Dx->ElevationDeg >= 0);
-  EXPECT_DOUBLE_EQ(r.EchoDelayS, 2 * r.Home.DistanceM / kSpeedOfLight);
+  ASSERT_TRUE(r.Dx && r.HomeDopplerHz && r.SelfDopplerHz && r.DxDopplerHz);
+  EXPECT_NEAR(r.Home.RangeRateMS, 168.2591, 0.01);
+  EXPECT_NEAR(r.Dx->RangeRateMS, -90.3491, 0.01);
+  EXPECT_NEAR(*r.HomeDopplerHz, -727.38, 0.05);
+  EXPECT_NEAR(*r.SelfDopplerHz, -1454.77, 0.1);
+  EXPECT_NEAR(*r.DxDopplerHz, -336.80, 0.1);
+  // London sees the Moon at 48.5 degrees, Sydney below its horizon.
+  EXPECT_FALSE(*r.Common);
+}
 
-  // The range rate is the change of the distance over time.
-  const TrackRecord before = TrackAt(setup, ParseInstant("2026-12-24T02:59:59Z"));
-  const TrackRecord after = TrackAt(setup, ParseInstant("2026-12-24T03:00:01Z"));
-  EXPECT_NEAR(r.Home.RangeRateMS, (after.Home.DistanceM - before.Home.DistanceM) / 2, 0.01);
-  EXPECT_NEAR(r.Dx->RangeRateMS, (after.Dx->DistanceM - before.Dx->DistanceM) / 2, 0.01);
+// The range rate is astropy's: the change of its distance over a second,
+// from ERFA's series and from JPL's DE431.
+TEST(TrackAt, RangeRateAsTheFixtures) {
+  for (const fixtures::BodyFixture& f : fixtures::kBodies) {
+    const TrackSetup setup{f.body, {f.lat, f.lon, f.height}, std::nullopt, 0.0, std::nullopt};
+    const TrackRecord r = TrackAt(setup, ParseInstant(f.time));
+    EXPECT_NEAR(r.Home.RangeRateMS, f.series.rangeRate, 0.01) << f.time;
+    EXPECT_NEAR(r.Home.RangeRateMS, f.de431.rangeRate, 0.05) << f.time;
+    EXPECT_NEAR(r.EchoDelayS, 2 * f.series.distance / kSpeedOfLight, 500 / kSpeedOfLight) << f.time;
+  }
 }
 
 TEST(TrackAt, OnlyWhatWasAskedFor) {
@@ -48,16 +78,29 @@ TEST(TrackAt, OnlyWhatWasAskedFor) {
                r.DxDopplerHz);
 }
 
-// Geometric centre crossing 0 degrees, from the almanac's times for London.
+// The Moon's centre setting and rising in London, from DE431 by
+// make_fixtures.py: the ends are whole seconds, and the series differs from
+// DE431 by seconds of arc, a fraction of a second here.
 TEST(FindWindows, MoonsetAndMoonriseInLondon) {
+  struct Crossing {
+    const char* kind;
+    const char* time;
+  };
+  const Crossing crossings[] = {
+#include "moon_crossings.inc"
+  };
+  ASSERT_EQ(std::size(crossings), 2u);
+  ASSERT_EQ(std::string(crossings[0].kind) + crossings[1].kind, "setrise");
+  const UtcInstant set = ParseInstant(crossings[0].time);
+  const UtcInstant rise = ParseInstant(crossings[1].time);
   const TrackSetup setup{Body::Moon, kLondon, std::nullopt, 0.0, std::nullopt};
   const UtcInstant from = ParseInstant("2026-12-24T00:00:00Z");
   const UtcInstant to = ParseInstant("2026-12-25T00:00:00Z");
   const std::vector<TrackWindow> windows = FindWindows(setup, from, to, 600);
   ASSERT_EQ(windows.size(), 2u);
   EXPECT_EQ(windows[0].Start, from);
-  EXPECT_NEAR(windows[0].End.UnixSeconds, ParseInstant("2026-12-24T08:48:32Z").UnixSeconds, 2);
-  EXPECT_NEAR(windows[1].Start.UnixSeconds, ParseInstant("2026-12-24T16:15:54Z").UnixSeconds, 2);
+  EXPECT_NEAR(windows[0].End.UnixSeconds, set.UnixSeconds, 1);
+  EXPECT_NEAR(windows[1].Start.UnixSeconds, rise.UnixSeconds, 1);
   EXPECT_EQ(windows[1].End, to);
   for (const TrackWindow& w : windows) {
     EXPECT_EQ(w.DurationS, w.End.UnixSeconds - w.Start.UnixSeconds);
@@ -68,6 +111,11 @@ TEST(FindWindows, MoonsetAndMoonriseInLondon) {
   ASSERT_EQ(fine.size(), 2u);
   EXPECT_NEAR(fine[0].End.UnixSeconds, windows[0].End.UnixSeconds, 1);
   EXPECT_NEAR(fine[1].Start.UnixSeconds, windows[1].Start.UnixSeconds, 1);
+  // A day's step would see the Moon up at both ends and merge the two.
+  const std::vector<TrackWindow> daily = FindWindows(setup, from, to, 86400);
+  ASSERT_EQ(daily.size(), 2u);
+  EXPECT_EQ(daily[0].End, windows[0].End);
+  EXPECT_EQ(daily[1].Start, windows[1].Start);
 }
 
 // With DX the lower elevation rules: every common window lies inside one of
