@@ -1,5 +1,6 @@
 #include "orbit/element_file.h"
 
+#include <cmath>
 #include <unordered_map>
 #include <variant>
 
@@ -41,7 +42,17 @@ std::string_view TrimRight(std::string_view s) {
 
 // Keeps `set` unless the model fails at its epoch.
 void Accept(ElementSet set, int line, ElementFile& file) {
-  const Sgp4Error error = InitSgp4(set).epochError;
+  if (!(set.meanMotionRevPerDay > 0.0)) {
+    file.problems.push_back({line, "mean motion is not positive"});
+    return;
+  }
+  const Sgp4Model model = InitSgp4(set);
+  const Sgp4Error error = model.epochError;
+  const TemeKm at = PropagateSgp4(model, 0.0).state.position;
+  if (error == Sgp4Error::None && !std::isfinite(at.x + at.y + at.z)) {
+    file.problems.push_back({line, "the model gives no finite position at the epoch"});
+    return;
+  }
   if (error != Sgp4Error::None) {
     file.problems.push_back({line, std::string("the model fails at the epoch: ") +
                                        Sgp4ErrorText(error) + " (error " +

@@ -16,12 +16,19 @@ std::int64_t DaysToYearStart(int year) {
 
 }  // namespace
 
-double EpochJulianDate(const ElementSet& set) {
-  const double midnight =
-      kJulianDate1950 + static_cast<double>(DaysToYearStart(set.epochYear) + set.epochDayOfYear);
-  return midnight + set.epochDayFraction;
+JulianDateUtc EpochJulianDate(const ElementSet& set) {
+  const std::int64_t days = DaysToYearStart(set.epochYear) + set.epochDayOfYear;
+  return {kJulianDate1950 + static_cast<double>(days), set.epochDayFraction};
 }
 
-double EpochDaysSince1950(const ElementSet& set) { return EpochJulianDate(set) - kJulianDate1950; }
+double MinutesSinceEpoch(const ElementSet& set, JulianDateUtc t) {
+  const JulianDateUtc epoch = EpochJulianDate(set);
+  return ((t.whole - epoch.whole) + (t.fraction - epoch.fraction)) * 1440.0;
+}
+
+double EpochDaysSince1950(const ElementSet& set) {
+  const JulianDateUtc epoch = EpochJulianDate(set);
+  return (epoch.whole + epoch.fraction) - kJulianDate1950;
+}
 
 }  // namespace varnolt::orbit

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "orbit/julian_date.h"
+
 namespace varnolt::orbit {
 
 /// Mean elements in the units element sets write them.
@@ -24,8 +26,11 @@ struct ElementSet {
   double meanMotionDdot;       ///< second derivative / 6 (revolutions per day^3)
 };
 
-/// The epoch as a Julian date (UTC).
-double EpochJulianDate(const ElementSet& set);
+/// The epoch as a two-part Julian date (UTC).
+JulianDateUtc EpochJulianDate(const ElementSet& set);
+
+/// Minutes from the epoch to `t`, negative before it: the model's time.
+double MinutesSinceEpoch(const ElementSet& set, JulianDateUtc t);
 
 /// The epoch as days since 1949-12-31 00:00 UTC, the zero of SGP4's clock,
 /// taken from the Julian date as the model's reference does: the rounding

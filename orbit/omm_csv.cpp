@@ -1,6 +1,7 @@
 #include "orbit/omm_csv.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace varnolt::orbit {
@@ -20,7 +21,9 @@ std::optional<double> Number(std::string_view text) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   double value = 0.0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  if (s.empty() || error != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
   return value;
 }
 
@@ -129,7 +132,7 @@ std::variant<ElementSet, std::string> ParseOmmRow(const OmmColumns& columns, std
     double* target;
     double smallest, largest;
   } numbers[] = {
-      {columns.meanMotion, "MEAN_MOTION", &set.meanMotionRevPerDay, 0.0, 1e9},
+      {columns.meanMotion, "MEAN_MOTION", &set.meanMotionRevPerDay, 1e-9, 1e9},
       {columns.eccentricity, "ECCENTRICITY", &set.eccentricity, 0.0, 0.9999999},
       {columns.inclination, "INCLINATION", &set.inclinationDeg, 0.0, 180.0},
       {columns.raan, "RA_OF_ASC_NODE", &set.raanDeg, 0.0, 360.0},

@@ -6,10 +6,8 @@
 
 namespace varnolt::orbit {
 
-EarthFixedState TemeToEarthFixed(const TemeState& teme, double julianDateUtc) {
-  // Split where the date is exact, to keep the fraction's digits.
-  const double whole = std::floor(julianDateUtc - 0.5) + 0.5;
-  const double gmst = eraGmst82(whole, julianDateUtc - whole);
+EarthFixedState TemeToEarthFixed(const TemeState& teme, JulianDateUtc t) {
+  const double gmst = eraGmst82(t.whole, t.fraction);
   const double c = std::cos(gmst);
   const double s = std::sin(gmst);
   const TemeKm& r = teme.position;

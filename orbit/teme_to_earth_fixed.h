@@ -1,6 +1,7 @@
 // From SGP4's TEME frame to the earth-fixed frame of geodesy.h.
 #pragma once
 
+#include "orbit/julian_date.h"
 #include "orbit/teme.h"
 
 namespace varnolt::orbit {
@@ -24,10 +25,10 @@ struct EarthFixedState {
 /// reduced by.
 inline constexpr double kEarthRotationRadPerS = 7.29211514670698e-5;
 
-/// Turns `teme` about the pole by Greenwich mean sidereal time 1982 at
-/// `julianDateUtc`, with UT1 taken as UTC (up to 0.9 s of rotation, 0.4 km
+/// Turns `teme` about the pole by Greenwich mean sidereal time 1982 at `t`,
+/// with UT1 taken as UTC (up to 0.9 s of rotation, 0.4 km
 /// at geostationary distance) and no polar motion (under 15 m at the
 /// surface), and takes out the earth's rotation from the velocity.
-EarthFixedState TemeToEarthFixed(const TemeState& teme, double julianDateUtc);
+EarthFixedState TemeToEarthFixed(const TemeState& teme, JulianDateUtc t);
 
 }  // namespace varnolt::orbit

@@ -86,7 +86,7 @@ int main() {
   const auto parsed = ParseTwoLineSet(kLine1, kLine2);
   const ElementSet set = std::get<ElementSet>(parsed);
   const Sgp4Model model = InitSgp4(set);
-  const double epoch = EpochJulianDate(set);
+  const JulianDateUtc epoch = EpochJulianDate(set);
 
   const double teme = BestOf(kRounds, [&] {
     double sum = 0.0;
@@ -97,7 +97,7 @@ int main() {
     double sum = 0.0;
     for (int i = 0; i < kSteps; ++i) {
       const TemeState state = PropagateSgp4(model, i / 60.0).state;
-      sum += TemeToEarthFixed(state, epoch + i / 86400.0).position.x;
+      sum += TemeToEarthFixed(state, {epoch.whole, epoch.fraction + i / 86400.0}).position.x;
     }
     return sum;
   });

@@ -140,6 +140,9 @@ TEST(OmmCsv, ReadsRows) {
       {"catalogue number not whole",
        "X,2026-001A,2026-03-01T12:00:00,15.5,.0001,51.6,10,20,30,0,U,1.5,1,1,.0001,0,0", false, 0,
        0, 0},
+      {"not a number",
+       "X,2026-001A,2026-03-01T12:00:00,nan,.0001,51.6,10,20,30,0,U,100001,1,1,.0001,0,0", false, 0,
+       0, 0},
       {"missing cells", "X,2026-001A,2026-03-01T12:00:00,15.5", false, 0, 0, 0},
   };
   const auto header = OmmHeader(kOmmHeader);

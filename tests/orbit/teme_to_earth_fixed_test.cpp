@@ -40,7 +40,7 @@ TEST(TemeToEarthFixed, TurnsAboutThePole) {
        {{0.0, 0.0, 7000e3}, {0.0, 0.0, 7500.0}}},
   };
   for (const Case& k : cases) {
-    const EarthFixedState got = TemeToEarthFixed(k.teme, 2451545.0);
+    const EarthFixedState got = TemeToEarthFixed(k.teme, {2451544.5, 0.5});
     EXPECT_NEAR(got.position.x, k.expected.position.x, 1e-3) << k.what;
     EXPECT_NEAR(got.position.y, k.expected.position.y, 1e-3) << k.what;
     EXPECT_NEAR(got.position.z, k.expected.position.z, 1e-3) << k.what;
