@@ -90,8 +90,9 @@ LocatorWriting NoLocator(const LocatorError& error) { return {false, {}, error};
 // The unit of 1/`unitsPerDeg` degree, counted from 0, that holds `degrees`
 // (|degrees| <= 180); a point on a line between units, or less than half a
 // nanodegree below it, belongs to the upper one. Exact: the double is
-// `mantissa` / 2^shift with a 53-bit `mantissa`, so it plus half a nanodegree,
-// times 2e9 * 2^shift, is a whole number below 2^93.
+// `mantissa` / 2^shift with a 53-bit `mantissa`, so the point plus half a
+// nanodegree, in units times 2e9 and times 2^shift, is a whole number below
+// 2^107; shifting it back rounds down, and so does the division after it.
 std::int64_t UnitOf(double degrees, std::int64_t unitsPerDeg) {
   int exponent = 0;
   const double fraction = std::frexp(degrees, &exponent);
@@ -100,12 +101,13 @@ std::int64_t UnitOf(double degrees, std::int64_t unitsPerDeg) {
   if (degrees == 0 || exponent < -39) return 0;
   const auto mantissa = static_cast<std::int64_t>(std::ldexp(fraction, 53));
   const int shift = 53 - exponent;  // 45 to 92
-  const __int128 numerator =
+  const __int128 scaled =
       (static_cast<__int128>(mantissa) * kTwiceNanoPerDeg + (static_cast<__int128>(1) << shift)) *
       unitsPerDeg;
-  const __int128 denominator = static_cast<__int128>(kTwiceNanoPerDeg) << shift;
-  const __int128 quotient = numerator / denominator;
-  return static_cast<std::int64_t>(numerator % denominator < 0 ? quotient - 1 : quotient);
+  // Below 2^52 in magnitude: 180 degrees in units times 2e9.
+  const auto halfNanoUnits = static_cast<std::int64_t>(scaled >> shift);
+  const std::int64_t unit = halfNanoUnits / kTwiceNanoPerDeg;
+  return halfNanoUnits % kTwiceNanoPerDeg < 0 ? unit - 1 : unit;
 }
 
 // Into [-180, 180): fmod is exact, and so is the one shift by 360 (Sterbenz).
