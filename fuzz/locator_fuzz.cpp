@@ -6,8 +6,9 @@
 // values alone for anything else.
 //
 // ReadLocator takes exactly the texts that are 2 to 10 such characters with
-// blanks around, says why in valid UTF-8 for anything else, and reading then
-// writing gives the written form back.
+// blanks around and says why in valid UTF-8 for anything else; the centre's
+// longitude counted east from 0 to 360 lies within a rounding of it, and
+// reading then writing gives the written form back.
 //
 // WriteLocator, given the first 16 bytes as a latitude and a longitude, writes
 // a locator exactly when the position is finite with a latitude from -90 to
@@ -128,6 +129,12 @@ void CheckReadLocator(std::string_view text) {
   Require(cell.LatDeg > -90 && cell.LatDeg < 90 && cell.LonDeg >= -180 && cell.LonDeg < 180,
           "centre outside the globe", text);
 
+  // Both roundings of the shifted centre stay within one step of 2^-44.
+  const double east = varnolt::EastLongitudeDeg(cell);
+  Require(east >= 0 && east < 360 &&
+              std::fabs(east - (cell.LonDeg < 0 ? cell.LonDeg + 360 : cell.LonDeg)) <= 0x1p-44,
+          "east longitude is not the centre's", text);
+
   const varnolt::LocatorWriting w = varnolt::WriteLocator(cell.LatDeg, cell.LonDeg, r.Length);
   Require(w.Ok && w.Locator.View() == std::string_view(written, locator.size()),
           "reading then writing changed the locator", text);
@@ -161,7 +168,7 @@ void CheckWriteLocator(std::string_view bytes) {
 
     const varnolt::LocatorReading r = varnolt::ReadLocator(w.Locator.View());
     Require(r.Ok && r.Length == length, "written locator does not read", w.Locator.View());
-    // The point is rounded to 1e-9 degree before it is placed.
+    // Less than half a nanodegree south or west of a line counts as on it.
     constexpr double kRounding = 5e-10;
     const double dLat = std::fabs(lat - r.Cell.LatDeg);
     const double dLon = std::fabs(std::remainder(reducedLon - r.Cell.LonDeg, 360.0));

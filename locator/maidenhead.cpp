@@ -34,7 +34,8 @@ constexpr int kMaxLength = 2 * static_cast<int>(std::size(kPairs));
 
 constexpr std::int64_t kLonUnitsPerDeg = 5760;
 constexpr std::int64_t kLatUnitsPerDeg = 11520;
-constexpr std::int64_t kNanoPerDeg = 1'000'000'000;
+// Half a nanodegree is 1 / kTwiceNanoPerDeg degree.
+constexpr std::int64_t kTwiceNanoPerDeg = 2'000'000'000;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -86,21 +87,27 @@ LocatorReading NotALocator(const LocatorError& error) { return {false, 0, {}, er
 
 LocatorWriting NoLocator(const LocatorError& error) { return {false, {}, error}; }
 
-// `degrees` (|degrees| <= 180) rounded to the nearest whole 1e-9 degree, ties
-// toward +infinity, exactly: the double is a 53-bit integer times a power of
-// two, and that integer times 1e9 fits 128 bits.
-std::int64_t RoundToNanodegrees(double degrees) {
-  if (degrees == 0) return 0;
+// The unit of 1/`unitsPerDeg` degree, counted from 0, that holds `degrees`
+// (|degrees| <= 180); a point on a line between units, or less than half a
+// nanodegree below it, belongs to the upper one. Exact: the double is
+// `mantissa` / 2^shift with a 53-bit `mantissa`, so the point plus half a
+// nanodegree, in units times 2e9 and times 2^shift, is a whole number below
+// 2^107; shifting it back rounds down, and so does the division after it.
+std::int64_t UnitOf(double degrees, std::int64_t unitsPerDeg) {
   int exponent = 0;
-  const double fraction = std::frexp(std::fabs(degrees), &exponent);
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  // |degrees| = mantissa / 2^shift, and shift >= 45 since |degrees| < 2^8.
-  const int shift = 53 - exponent;
-  if (shift >= 128) return 0;  // below 2^-75 degree
-  const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * kNanoPerDeg;
-  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-  if (degrees > 0) return static_cast<std::int64_t>((scaled + half) >> shift);
-  return -static_cast<std::int64_t>((scaled + half - 1) >> shift);
+  const double fraction = std::frexp(degrees, &exponent);
+  // Below 2^-40 degree a point lies within half a nanodegree of 0, in the
+  // unit that starts there.
+  if (degrees == 0 || exponent < -39) return 0;
+  const auto mantissa = static_cast<std::int64_t>(std::ldexp(fraction, 53));
+  const int shift = 53 - exponent;  // 45 to 92
+  const __int128 scaled =
+      (static_cast<__int128>(mantissa) * kTwiceNanoPerDeg + (static_cast<__int128>(1) << shift)) *
+      unitsPerDeg;
+  // Below 2^52 in magnitude: 180 degrees in units times 2e9.
+  const auto halfNanoUnits = static_cast<std::int64_t>(scaled >> shift);
+  const std::int64_t unit = halfNanoUnits / kTwiceNanoPerDeg;
+  return halfNanoUnits % kTwiceNanoPerDeg < 0 ? unit - 1 : unit;
 }
 
 // Into [-180, 180): fmod is exact, and so is the one shift by 360 (Sterbenz).
@@ -112,12 +119,6 @@ double ReduceLongitude(double lonDeg) {
     reduced += 360;
   }
   return reduced;
-}
-
-// The unit that holds `nano` nanodegrees above the grid's origin; a point on
-// a line between units belongs to the upper one.
-std::int64_t UnitOf(std::int64_t nano, std::int64_t unitsPerDeg) {
-  return nano * unitsPerDeg / kNanoPerDeg;
 }
 
 }  // namespace
@@ -153,6 +154,14 @@ LocatorReading ReadLocator(std::string_view text) {
   return {true, static_cast<int>(length), cell, {}};
 }
 
+double EastLongitudeDeg(const LocatorCell& cell) {
+  // LonDeg is a whole number of units divided once, so the units come back
+  // exactly.
+  std::int64_t units = std::llround(cell.LonDeg * kLonUnitsPerDeg);
+  if (units < 0) units += 360 * kLonUnitsPerDeg;
+  return static_cast<double>(units) / kLonUnitsPerDeg;
+}
+
 LocatorWriting WriteLocator(double latDeg, double lonDeg, int length) {
   if (!IsLocatorLength(length)) return NoLocator(LengthError(length));
   if (!std::isfinite(latDeg)) return NoLocator("latitude is not a finite number");
@@ -167,11 +176,10 @@ LocatorWriting WriteLocator(double latDeg, double lonDeg, int length) {
   constexpr std::int64_t kLatUnits = 180 * kLatUnitsPerDeg;
   constexpr std::int64_t kLonUnits = 360 * kLonUnitsPerDeg;
   const std::int64_t units[2] = {
-      // A longitude that rounds up to 180 is -180; latitude 90 is in the top row.
-      UnitOf(RoundToNanodegrees(ReduceLongitude(lonDeg)) + 180 * kNanoPerDeg, kLonUnitsPerDeg) %
-          kLonUnits,
-      std::min(UnitOf(RoundToNanodegrees(latDeg) + 90 * kNanoPerDeg, kLatUnitsPerDeg),
-               kLatUnits - 1),
+      // A longitude within half a nanodegree below 180 is -180; latitude 90
+      // is in the top row.
+      (180 * kLonUnitsPerDeg + UnitOf(ReduceLongitude(lonDeg), kLonUnitsPerDeg)) % kLonUnits,
+      std::min(90 * kLatUnitsPerDeg + UnitOf(latDeg, kLatUnitsPerDeg), kLatUnits - 1),
   };
   LocatorWriting writing = {true, {}, {}};
   for (int i = 0; i < length; ++i) {

@@ -44,15 +44,23 @@ struct LocatorWriting {
 /// message count characters after the leading blanks, from 1.
 LocatorReading ReadLocator(std::string_view text);
 
+/// The longitude of `cell`'s centre counted east from 0 to 360 (degrees), for
+/// a cell ReadLocator gave: the double nearest to the true value, which
+/// `cell.LonDeg + 360` can miss by a rounding.
+double EastLongitudeDeg(const LocatorCell& cell);
+
 /// The locator of `length` characters (2, 4, 6, 8 or 10) of the cell holding
 /// latitude `latDeg` (degrees, -90 to 90) and longitude `lonDeg` (degrees,
-/// any finite value, reduced into [-180, 180)). The point is rounded to the
-/// nearest 1e-9 degree first; a point on a grid line belongs to the cell north
-/// and east of it, and latitude 90 to the top row. Written upper case for the
-/// field and lower case for the letters of the third and fifth pairs. A
-/// bad length, a latitude outside -90 to 90 and a value that is not finite
-/// give no locator, with the reason, such as `latitude 91 is not within -90
-/// to 90`.
+/// any finite value, reduced into [-180, 180)). A point on a grid line, or
+/// less than half a nanodegree (5e-10 degree) south or west of it, belongs to
+/// the cell north or east of the line, judged exactly on the double's value:
+/// so the double nearest a line such as 1/24 degree, which no double is, and
+/// the line written with 9 decimals both land in the cell the line starts.
+/// Latitude 90 is in the top row; longitude 180, and less than half a
+/// nanodegree below it, in field A. Written upper case for the field and
+/// lower case for the letters of the third and fifth pairs. A bad length, a
+/// latitude outside -90 to 90 and a value that is not finite give no
+/// locator, with the reason, such as `latitude 91 is not within -90 to 90`.
 LocatorWriting WriteLocator(double latDeg, double lonDeg, int length);
 
 }  // namespace varnolt

@@ -147,10 +147,29 @@ TEST(ReadLocator, AgreesWithLocatorToLatLonAtSixCharacters) {
   }
 }
 
-// Guards against a point near a grid line landing on its wrong side: the
-// point is rounded to 1e-9 degree first, so floating-point noise just below
-// a line (0.1, 37.1, a nextafter neighbour) still goes north and east, while
-// 1e-9 below goes south and west.
+// Guards against a west longitude shifted by 360 after it was rounded, which
+// misses the nearest double: for CN60aa00da that gives 232.00121527777776.
+TEST(EastLongitude, IsTheDoubleNearestTheCentreFrom0To360) {
+  struct Case {
+    const char* locator;
+    double east;
+  };
+  const Case cases[] = {
+      {"CN60aa00da", 232.0012152777778}, {"JN56tr55aa", 11.62517361111111},
+      {"II99xx99xx", 359.9998263888889}, {"RR99xx99xx", 179.9998263888889},
+      {"FN20xr", 285.9583333333333},     {"AA", 190},
+  };
+  for (const Case& c : cases) {
+    const LocatorReading r = ReadLocator(c.locator);
+    ASSERT_TRUE(r.Ok) << c.locator;
+    EXPECT_EQ(EastLongitudeDeg(r.Cell), c.east) << c.locator;
+  }
+}
+
+// Guards against a point near a grid line landing on its wrong side: less
+// than half a nanodegree south or west of a line (0.1, 37.1, a nextafter
+// neighbour, a line written with 9 decimals) still goes north and east,
+// while 6e-10 below goes south and west.
 TEST(WriteLocator, PlacesPointsOnAndNearGridLines) {
   struct Case {
     double lat, lon;
@@ -160,6 +179,12 @@ TEST(WriteLocator, PlacesPointsOnAndNearGridLines) {
   const Case cases[] = {
       {0.1, 0.1, 10, "JJ00bc24aa"},
       {37.1, -80.1, 10, "EM97wc84aa"},
+      // JN56tr's south-west corner: the nearest double, 9 and 8 decimals.
+      {46.708333333333336, 11.583333333333334, 10, "JN56tr00aa"},
+      {46.708333333, 11.583333333, 10, "JN56tr00aa"},
+      {46.70833333, 11.58333333, 10, "JN56sq99xx"},
+      // 1/12 and 1/6 degree, which rounding to 1e-9 first put into JJ00cb.
+      {1.0 / 12, 1.0 / 6, 10, "JJ00cc00aa"},
       {46.7292, 11.625, 6, "JN56tr"},
       {0, 0, 10, "JJ00aa00aa"},
       {-0.0, -0.0, 10, "JJ00aa00aa"},
@@ -192,6 +217,62 @@ TEST(WriteLocator, PlacesPointsOnAndNearGridLines) {
   }
 }
 
+// Guards against the double nearest a grid line, or the line written with 9
+// decimals, landing south or west of it. Lines at k/24 or k/12 degree are no
+// whole nanodegree, so rounding to 1e-9 degree first put many of them into
+// the wrong cell. Each cell's corners in turn: south-west, south-east,
+// north-west, north-east, each the first point of the cell named.
+TEST(WriteLocator, PutsEveryGridLineOfACellIntoTheCellItStarts) {
+  struct Case {
+    double lat, lon;      // the double nearest the corner
+    double lat9, lon9;    // the corner written with 9 decimals
+    const char* locator;  // the cell the corner starts
+  };
+  const Case cases[] = {
+      // JN56tr
+      {46.708333333333336, 11.583333333333334, 46.708333333, 11.583333333, "JN56tr00aa"},
+      {46.708333333333336, 11.666666666666666, 46.708333333, 11.666666667, "JN56ur00aa"},
+      {46.75, 11.583333333333334, 46.750000000, 11.583333333, "JN56ts00aa"},
+      {46.75, 11.666666666666666, 46.750000000, 11.666666667, "JN56us00aa"},
+      // GF15vc
+      {-34.916666666666664, -56.25, -34.916666667, -56.250000000, "GF15vc00aa"},
+      {-34.916666666666664, -56.166666666666664, -34.916666667, -56.166666667, "GF15wc00aa"},
+      {-34.875, -56.25, -34.875000000, -56.250000000, "GF15vd00aa"},
+      {-34.875, -56.166666666666664, -34.875000000, -56.166666667, "GF15wd00aa"},
+      // JN56tr55
+      {46.729166666666664, 11.625, 46.729166667, 11.625000000, "JN56tr55aa"},
+      {46.729166666666664, 11.633333333333333, 46.729166667, 11.633333333, "JN56tr65aa"},
+      {46.733333333333334, 11.625, 46.733333333, 11.625000000, "JN56tr56aa"},
+      {46.733333333333334, 11.633333333333333, 46.733333333, 11.633333333, "JN56tr66aa"},
+      // QE37nb48
+      {-42.925, 147.11666666666667, -42.925000000, 147.116666667, "QE37nb48aa"},
+      {-42.925, 147.125, -42.925000000, 147.125000000, "QE37nb58aa"},
+      {-42.920833333333334, 147.11666666666667, -42.920833333, 147.116666667, "QE37nb49aa"},
+      {-42.920833333333334, 147.125, -42.920833333, 147.125000000, "QE37nb59aa"},
+      // GF15vc12kx
+      {-34.90434027777778, -56.238194444444446, -34.904340278, -56.238194444, "GF15vc12kx"},
+      {-34.90434027777778, -56.23784722222222, -34.904340278, -56.237847222, "GF15vc12lx"},
+      {-34.90416666666667, -56.238194444444446, -34.904166667, -56.238194444, "GF15vc13ka"},
+      {-34.90416666666667, -56.23784722222222, -34.904166667, -56.237847222, "GF15vc13la"},
+      // II99xx99xx
+      {-0.00017361111111111112, -0.00034722222222222224, -0.000173611, -0.000347222, "II99xx99xx"},
+      {-0.00017361111111111112, 0.0, -0.000173611, 0.000000000, "JI09ax09ax"},
+      {0.0, -0.00034722222222222224, 0.000000000, -0.000347222, "IJ90xa90xa"},
+      {0.0, 0.0, 0.000000000, 0.000000000, "JJ00aa00aa"},
+  };
+  for (const Case& c : cases) {
+    const struct {
+      double lat, lon;
+      const char* form;
+    } points[] = {{c.lat, c.lon, "nearest double"}, {c.lat9, c.lon9, "9 decimals"}};
+    for (const auto& p : points) {
+      const LocatorWriting w = WriteLocator(p.lat, p.lon, 10);
+      ASSERT_TRUE(w.Ok) << c.locator << ": " << Str(w.Error);
+      EXPECT_EQ(std::string(w.Locator.View()), c.locator) << p.form;
+    }
+  }
+}
+
 // Guards against latitude 90 falling off the top row, a longitude of 180 (or
 // one that rounds to it) giving a field beyond "R", and longitudes beyond a
 // turn being cut instead of reduced.
@@ -208,6 +289,8 @@ TEST(WriteLocator, HandlesThePolesTheDateLineAndWholeTurns) {
       {0, 180, "AJ00aa00aa"},
       {0, -180, "AJ00aa00aa"},
       {0, 179.9999999996, "AJ00aa00aa"},
+      {0, 180 - 1e-10, "AJ00aa00aa"},
+      {0, 179.9999999994, "RJ90xa90xa"},
       {0, std::nextafter(180.0, 0.0), "AJ00aa00aa"},
       {0, std::nextafter(-180.0, 0.0), "AJ00aa00aa"},
       {0, 179.999, "RJ90xa90va"},
@@ -298,8 +381,8 @@ TEST(Locator, ReadingThenWritingGivesTheWrittenForm) {
   }
 }
 
-// Writing then reading gives a cell that holds the point, within the 5e-10
-// degree of the rounding that comes first.
+// Writing then reading gives a cell that holds the point, or one less than
+// half a nanodegree north or east of it.
 TEST(Locator, WritingThenReadingGivesACellThatHoldsThePoint) {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> lat(-90, 90);

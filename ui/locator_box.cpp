@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <charconv>
+#include <cstddef>
 #include <string_view>
 
 #include "locator/locator.h"
@@ -22,6 +24,13 @@ LocatorReading Read(const QString& text) { return ReadLocator(View(text.toUtf8()
 
 /// West of Greenwich the window counts on from 180 to 360.
 long double WindowLongitude(long double lon) { return lon < 0 ? lon + 360 : lon; }
+
+/// The shortest text that reads back as `value`.
+CoordinateText Shortest(double value) {
+  char digits[CoordinateText::kCapacity];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  return std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
 
 QString Fixed(long double value, int width, int decimals) {
   return FromSingleByte(FixedText(value, width, decimals).View());
@@ -47,16 +56,20 @@ std::optional<Body> LocatorBoxBody(const QString& text) {
   return BodyFromName(View(text.trimmed().toUtf8()));
 }
 
-std::optional<StationPosition> LocatorBoxPosition(const QString& text) {
+std::optional<CentreTexts> LocatorBoxCentre(const QString& text) {
   const LocatorReading reading = Read(text);
   if (!reading.Ok) return std::nullopt;
+  if (reading.Length > kSixCharacters) {
+    return CentreTexts{Shortest(reading.Cell.LatDeg), Shortest(EastLongitudeDeg(reading.Cell))};
+  }
   // Six characters: the conversion the window has always used. Around the
   // locator ReadLocator found only blanks, tabs and line breaks, which
   // trimmed() removes.
   if (reading.Length == kSixCharacters && LocatorToLatLon(ToSingleByte(text.trimmed()))) {
-    return StationPosition{LocatorLat, LocatorLon};
+    return CentreTexts{FixedText(LocatorLat, 3, 4), FixedText(LocatorLon, 3, 4)};
   }
-  return StationPosition{reading.Cell.LatDeg, WindowLongitude(reading.Cell.LonDeg)};
+  return CentreTexts{FixedText(reading.Cell.LatDeg, 3, 4),
+                     FixedText(WindowLongitude(reading.Cell.LonDeg), 3, 4)};
 }
 
 SubPointTexts BodySubPointTexts(const BodyState& state) {

@@ -7,13 +7,17 @@
 #include <optional>
 
 #include "ephemeris/body_position.h"
+#include "numtext/short_text.h"
 
 namespace varnolt {
 
-/// A station's position as the window shows it.
-struct StationPosition {
-  long double Lat;  ///< (degrees)
-  long double Lon;  ///< (degrees) east, from 0 to 360
+/// A coordinate box's text: long enough for the shortest text of any double.
+using CoordinateText = ShortText<24>;
+
+/// The texts a locator box writes into its station's boxes.
+struct CentreTexts {
+  CoordinateText Lat;  ///< (degrees)
+  CoordinateText Lon;  ///< (degrees) east, from 0 to 360
 };
 
 /// The station a locator box belongs to: only the remote may be a body.
@@ -30,10 +34,14 @@ QString LocatorBoxProblem(const QString& text, Station station);
 std::optional<Body> LocatorBoxBody(const QString& text);
 
 /// The centre of the cell a locator of 2, 4, 6, 8 or 10 characters names,
-/// with blanks, tabs and line breaks around it ignored; nothing for any
-/// other text. Six characters go through LocatorToLatLon, which sets
-/// LocatorLat and LocatorLon; other lengths leave those two alone.
-std::optional<StationPosition> LocatorBoxPosition(const QString& text);
+/// with blanks, tabs and line breaks around it ignored, as its station's
+/// boxes show it; nothing for any other text. Up to six characters it has 4
+/// decimals, and six characters go through LocatorToLatLon, which sets
+/// LocatorLat and LocatorLon; other lengths leave those two alone. Eight and
+/// ten characters name cells of about 200 m and 10 m, finer than 4 decimals:
+/// each is the shortest text that reads back as the double nearest the
+/// centre, the longitude taken from 0 to 360 before it is rounded.
+std::optional<CentreTexts> LocatorBoxCentre(const QString& text);
 
 /// The remote boxes' texts for the point under the body in `state`.
 struct SubPointTexts {

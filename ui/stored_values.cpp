@@ -9,6 +9,6 @@ double RemoteLat = 0.0;
 double RemoteLon = 0.0;
 double RemoteHeight = 0.0;
 std::int32_t ValCode = 0;
-ShortText<8> LocatorText;
+ShortText<24> LocatorText;
 
 }  // namespace varnolt

@@ -17,7 +17,8 @@ extern double RemoteHeight;  ///< Edit7
 /// Error position of the last box read (0: the text was a number).
 extern std::int32_t ValCode;
 
-/// The text a locator box last wrote into a coordinate box.
-extern ShortText<8> LocatorText;
+/// The text a locator box last wrote into a coordinate box; long enough for
+/// the shortest text of any double, as the precise locators write them.
+extern ShortText<24> LocatorText;
 
 }  // namespace varnolt

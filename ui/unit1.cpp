@@ -13,7 +13,6 @@
 #include "geodesy/az_el_chord.h"
 #include "geodesy/geodesy.h"
 #include "locator/locator.h"
-#include "numtext/fixed_text.h"
 #include "numtext/parse_number.h"
 #include "numtext/whole_number.h"
 #include "ui/locator_box.h"
@@ -63,20 +62,12 @@ NumberProblem ReadWholeBox(const TEdit& box, double& stored) {
 /// A locator box writes its station's latitude and longitude boxes, but only
 /// for a locator: half-typed locators must not wipe them.
 void EnterLocator(const TEdit& locatorBox, TEdit& latBox, TEdit& lonBox) {
-  const std::optional<StationPosition> position = LocatorBoxPosition(locatorBox.Text());
-  if (!position) return;
-  LocatorText = FixedText(position->Lat, 3, 4);
+  const std::optional<CentreTexts> centre = LocatorBoxCentre(locatorBox.Text());
+  if (!centre) return;
+  LocatorText = centre->Lat;
   latBox.SetText(FromSingleByte(LocatorText.View()));
-  LocatorText = FixedText(position->Lon, 3, 4);
+  LocatorText = centre->Lon;
   lonBox.SetText(FromSingleByte(LocatorText.View()));
-}
-
-/// The remote boxes take the point under the body, through their handlers.
-void EnterSubPoint(const BodyState& state, TEdit& latBox, TEdit& lonBox, TEdit& heightBox) {
-  const SubPointTexts texts = BodySubPointTexts(state);
-  latBox.SetText(texts.Lat);
-  lonBox.SetText(texts.Lon);
-  heightBox.SetText(texts.Height);
 }
 
 /// The body seen from home about the ellipsoid normal, as the numbers the
@@ -128,6 +119,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), clock_(UtcNow), copyResults_(ne
   GroupBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
   Loaded({368, 111});
+  // The start captions belong to the start texts.
+  resultsFor_ = BoxTexts();
   // Bound last: the texts set while the window was built run no handler.
   BindEvents();
   DoCreate();
@@ -136,6 +129,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), clock_(UtcNow), copyResults_(ne
 void TForm1::BindEvents() {
   for (const BoxRow& row : boxes_) {
     Bind(row.Box, &TEdit::Change, this, row.Change);
+    // Whoever changed a box, the results may no longer be its.
+    Bind(row.Box, &TEdit::Change, this, &TForm1::AnyEditChange);
     // Return or Enter in any box calculates, so no mouse is needed.
     Bind(row.Box, &QLineEdit::returnPressed, this, &TForm1::GroupBox1Click);
   }
@@ -189,17 +184,50 @@ void TForm1::Edit3Change(QObject* /*Sender*/) { ReadBox(*Edit3, HomeHeight); }
 
 void TForm1::Edit4Change(QObject* /*Sender*/) { EnterLocator(*Edit4, *Edit1, *Edit2); }
 
-void TForm1::Edit8Change(QObject* /*Sender*/) { EnterLocator(*Edit8, *Edit5, *Edit6); }
+void TForm1::Edit8Change(QObject* /*Sender*/) {
+  EnterLocator(*Edit8, *Edit5, *Edit6);
+  // A body's height of some 400,000 km must not be taken for the height of
+  // what the box names now. Last, as the text given back may not be a number.
+  if (heightBeforeBody_ && !LocatorBoxBody(Edit8->Text())) {
+    Edit7->SetText(*std::exchange(heightBeforeBody_, std::nullopt));
+  }
+}
+
+void TForm1::AnyEditChange(QObject* /*Sender*/) { ShowWhetherResultsAreCurrent(); }
+
+void TForm1::EnterBody(const BodyState& state) {
+  const SubPointTexts texts = BodySubPointTexts(state);
+  if (!heightBeforeBody_) heightBeforeBody_ = Edit7->Text();
+  bodyHeight_ = texts.Height;
+  Edit5->SetText(texts.Lat);
+  Edit6->SetText(texts.Lon);
+  Edit7->SetText(texts.Height);
+}
+
+std::array<QString, 8> TForm1::BoxTexts() const {
+  std::array<QString, 8> texts;
+  for (std::size_t i = 0; i < boxes_.size(); ++i) texts[i] = boxes_[i].Box->Text();
+  return texts;
+}
+
+void TForm1::ShowWhetherResultsAreCurrent() {
+  const bool current = resultsFor_ == BoxTexts();
+  for (TLabel* label : {Label12, Label13, Label14}) label->setEnabled(current);
+  copyResults_->setEnabled(current);
+}
 
 void TForm1::FormCreate(QObject* /*Sender*/) {}
 
 void TForm1::GroupBox1Click(QObject* /*Sender*/) {
+  // Until it succeeds, the results shown are no longer current.
+  resultsFor_.reset();
+  ShowWhetherResultsAreCurrent();
   // A body moves: its place is taken anew at every calculation, and shown in
   // the remote boxes before they are checked.
   std::optional<BodyState> body;
   if (const std::optional<Body> named = LocatorBoxBody(Edit8->Text())) {
     body = BodyAt(*named, clock_());
-    EnterSubPoint(*body, *Edit5, *Edit6, *Edit7);
+    EnterBody(*body);
   }
   for (const BoxRow& row : boxes_) CheckBox(row);
 
@@ -221,13 +249,19 @@ void TForm1::GroupBox1Click(QObject* /*Sender*/) {
   p = FindText(";", work.View());
   DeleteText(work, p, 1);
   Label14->SetCaption(WithUnit(work.View(), "km"));
+  resultsFor_ = BoxTexts();
+  ShowWhetherResultsAreCurrent();
 }
 
 void TForm1::Edit5Change(QObject* /*Sender*/) { ReadBox(*Edit5, RemoteLat); }
 
 void TForm1::Edit6Change(QObject* /*Sender*/) { ReadBox(*Edit6, RemoteLon); }
 
-void TForm1::Edit7Change(QObject* /*Sender*/) { ReadBox(*Edit7, RemoteHeight); }
+void TForm1::Edit7Change(QObject* /*Sender*/) {
+  // Typed over, the height is the user's: there is nothing to give back.
+  if (Edit7->Text() != bodyHeight_) heightBeforeBody_.reset();
+  ReadBox(*Edit7, RemoteHeight);
+}
 
 void TForm1::Label8Click(QObject* /*Sender*/) {
   ReadBox(*Edit5, RemoteLat);

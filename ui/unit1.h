@@ -6,7 +6,9 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <optional>
 
+#include "ephemeris/body_position.h"
 #include "ephemeris/utc_instant.h"
 #include "ui/platform/tedit.h"
 #include "ui/platform/tform.h"
@@ -59,6 +61,16 @@ class TForm1 : public TForm, public Ui::TForm1 {
   };
 
   void BindEvents();
+  /// After any box's own change handler.
+  void AnyEditChange(QObject* Sender);
+  /// Writes the point under the body into the remote boxes, keeping what the
+  /// height box held before a body first took it over.
+  void EnterBody(const BodyState& state);
+  /// The result labels and "Copy results" are enabled only while the shown
+  /// results belong to the boxes' texts.
+  void ShowWhetherResultsAreCurrent();
+  /// The eight boxes' texts in tab order.
+  std::array<QString, 8> BoxTexts() const;
   /// The caption in front of `row`'s box, without its colon.
   static QString BoxName(const BoxRow& row);
   /// Reads `row`'s box for a calculation; stops it at a box it cannot use.
@@ -68,6 +80,14 @@ class TForm1 : public TForm, public Ui::TForm1 {
 
   /// The eight boxes in tab order.
   std::array<BoxRow, 8> boxes_;
+  /// The boxes' texts the shown results belong to: the start texts, then
+  /// those of the last calculation that succeeded; none after a refused one.
+  std::optional<std::array<QString, 8>> resultsFor_;
+  /// Edit7's text before a body took it over, until Edit8 stops naming the
+  /// body or the height is typed over.
+  std::optional<QString> heightBeforeBody_;
+  /// The height the body last wrote into Edit7.
+  QString bodyHeight_;
   std::function<UtcInstant()> clock_;
   /// "Copy results": in the result area's context menu, and Ctrl+Shift+C
   /// anywhere in the window.

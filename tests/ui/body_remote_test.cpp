@@ -82,6 +82,55 @@ INSTANTIATE_TEST_SUITE_P(Names, BodyAsRemote,
                                            Named{"MoonInCapitals", "MOON", Body::Moon}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Afterwards {
+  const char* name;
+  const char* heightBefore;   // typed into Edit7 before the body, if any
+  const char* heightBetween;  // typed into Edit7 after the body's calculations, if any
+  const char* remote;         // then typed into Edit8
+  const char* height;         // what Edit7 shows and stores then
+};
+
+class AfterABody : public BodyEntry, public ::testing::WithParamInterface<Afterwards> {};
+
+// The body's height of some 400,000 km stayed in Edit7 for the next remote.
+TEST_P(AfterABody, TheRemoteHeightBoxGetsBackItsOwnText) {
+  const Afterwards& c = GetParam();
+  if (c.heightBefore != nullptr) Type(form_->Edit7, c.heightBefore);
+  Type(form_->Edit8, "moon");
+  for (const char* instant : {"2026-12-24T03:00:00Z", "2026-12-24T04:00:00Z"}) {
+    now_ = ParseInstant(instant);
+    ClickResultArea();
+  }
+  ASSERT_GT(RemoteHeight, 3e8) << "the body's height";
+  if (c.heightBetween != nullptr) Type(form_->Edit7, c.heightBetween);
+
+  Type(form_->Edit8, c.remote);
+
+  EXPECT_EQ(form_->Edit7->Text(), c.height);
+  EXPECT_EQ(RemoteHeight, QString(c.height).toDouble());
+  EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AfterABody,
+    ::testing::Values(Afterwards{"StartText", nullptr, nullptr, "FN30as", "0.0"},
+                      Afterwards{"TypedBefore", "300", nullptr, "FN30as", "300"},
+                      Afterwards{"EmptiedLocatorBox", "300", nullptr, "", "300"},
+                      Afterwards{"PreciseLocator", "12.5", nullptr, "JN56tr55aa", "12.5"},
+                      // The user's own height stays.
+                      Afterwards{"TypedBetween", nullptr, "1000", "FN30as", "1000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// As a user met it: FN30as after the Moon showed el +30.2 degrees and
+// 390858. km.
+TEST_F(BodyEntry, ALocatorAfterABodyShowsTheLocatorsResults) {
+  Type(form_->Edit8, "MOON");
+  ClickResultArea();
+  Type(form_->Edit8, "FN30as");
+  ClickResultArea();
+  EXPECT_EQ(Results(), (QStringList{"298.1\u00B0", "-29.5\u00B0", "6288.6km"}));
+}
+
 TEST_F(BodyEntry, TypingABodyNeitherReadsTheClockNorWritesTheRemoteBoxes) {
   Type(form_->Edit8, "Sun");
   EXPECT_EQ(clockReads_, 0);

@@ -13,6 +13,8 @@ namespace {
 
 using LocatorEntry = FormTest;
 
+const QString kDeg = QStringLiteral("\u00B0");
+
 struct Typed {
   const char* locator;
   const char* lat;  // what Edit1 and Edit2 show afterwards
@@ -37,21 +39,28 @@ TEST_P(HomeLocator, WritesTheHomeBoxesOnlyForALocatorThatConverts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locators, HomeLocator,
-    ::testing::Values(
-        Typed{"JN56TR", "46.7292", "11.6250"}, Typed{"jn56tr", "46.7292", "11.6250"},
-        Typed{"AA00AA", "-89.9792", "180.0417"}, Typed{"II99XX", "-0.0208", "359.9583"},
-        Typed{"FN20XR", "40.7292", "285.9583"},  // west shown from 180 to 360
-        Typed{"RR99XX", "89.9792", "179.9583"},
-        Typed{"FN20XRX", "40.7292", "285.9583"},  // the seventh key changes nothing
-        // Every length converts, to the centre of its cell.
-        Typed{"JN", "45.0000", "10.0000"}, Typed{"AA", "-85.0000", "190.0000"},
-        Typed{"JN56", "46.5000", "11.0000"}, Typed{"JN56tr55", "46.7313", "11.6292"},
-        Typed{"jn56TR55AA", "46.7293", "11.6252"}, Typed{"II99xx55", "-0.0188", "359.9625"},
-        // The fifth key changes nothing: the boxes keep "JN56".
-        Typed{"JN56T", "46.5000", "11.0000"}, Typed{"JN56T\u00FC", "46.5000", "11.0000"},
-        // These convert nothing, so the boxes keep what was typed into them.
-        Typed{"56JNTR", "1", "2"}, Typed{"------", "1", "2"}, Typed{"", "1", "2"},
-        Typed{"JS56TR", "1", "2"}),
+    ::testing::Values(Typed{"JN56TR", "46.7292", "11.6250"}, Typed{"jn56tr", "46.7292", "11.6250"},
+                      Typed{"AA00AA", "-89.9792", "180.0417"},
+                      Typed{"II99XX", "-0.0208", "359.9583"},
+                      Typed{"FN20XR", "40.7292", "285.9583"},  // west shown from 180 to 360
+                      Typed{"RR99XX", "89.9792", "179.9583"},
+                      Typed{"FN20XRX", "40.7292", "285.9583"},  // the seventh key changes nothing
+                      // Every length converts, to the centre of its cell.
+                      Typed{"JN", "45.0000", "10.0000"}, Typed{"AA", "-85.0000", "190.0000"},
+                      Typed{"JN56", "46.5000", "11.0000"},
+                      // Eight and ten characters keep their precision: the shortest text
+                      // of the double nearest the centre, from 0 to 360 east.
+                      Typed{"JN56tr55", "46.73125", "11.629166666666666"},
+                      Typed{"jn56TR55AA", "46.729253472222226", "11.62517361111111"},
+                      Typed{"II99xx55", "-0.01875", "359.9625"},
+                      Typed{"II99xx99xx", "-8.680555555555556e-05", "359.9998263888889"},
+                      Typed{"CN60aa00da", "40.000086805555554", "232.0012152777778"},
+                      // The fifth key changes nothing: the boxes keep "JN56".
+                      Typed{"JN56T", "46.5000", "11.0000"},
+                      Typed{"JN56T\u00FC", "46.5000", "11.0000"},
+                      // These convert nothing, so the boxes keep what was typed into them.
+                      Typed{"56JNTR", "1", "2"}, Typed{"------", "1", "2"}, Typed{"", "1", "2"},
+                      Typed{"JS56TR", "1", "2"}),
     [](const auto& info) {
       return info.param.locator[0] == '\0' ? std::string("empty") : TestName(info.param.locator);
     });
@@ -94,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, PastedLocator,
     ::testing::Values(Pasted{"LineBreak", "JN56TR\n", "46.7292", "11.6250", true},
                       Pasted{"BlanksAndTab", "  jn56tr\t", "46.7292", "11.6250", true},
-                      Pasted{"WindowsLineBreak", "JN56tr55\r\n", "46.7313", "11.6292", false},
+                      Pasted{"WindowsLineBreak", "JN56tr55\r\n", "46.73125", "11.629166666666666",
+                             false},
                       Pasted{"BlankInside", "JN56 TR", "1", "2", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -112,9 +122,34 @@ TEST_F(LocatorEntry, RemoteLocatorFillsTheRemoteBoxesThroughTheirHandlers) {
   EXPECT_EQ(Results(), kNoResults) << "a locator calculates nothing";
 
   ClickResultArea();
-  const QString deg = QStringLiteral("\u00B0");
-  EXPECT_EQ(Results(), (QStringList{"298.1" + deg, "-29.5" + deg, "6295.9km"}));
+  EXPECT_EQ(Results(), (QStringList{"298.1" + kDeg, "-29.5" + kDeg, "6295.9km"}));
 }
+
+struct PrecisePair {
+  const char* home;
+  const char* remote;
+  QStringList shown;  // varnolt-cli pair's az, el and dist at -p 1
+};
+
+class PreciseLocators : public FormTest, public ::testing::WithParamInterface<PrecisePair> {};
+
+// Cut to 4 decimals, cells 10 m apart moved by up to 5 m each: JN56tr55aa to
+// JN56tr55bb showed 64.1 degrees where varnolt-cli gives 54.0.
+TEST_P(PreciseLocators, GiveTheNumbersOfTheCommandLine) {
+  Type(form_->Edit4, GetParam().home);
+  Type(form_->Edit8, GetParam().remote);
+  ClickResultArea();
+  EXPECT_EQ(Results(), GetParam().shown);
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PreciseLocators,
+    ::testing::Values(
+        PrecisePair{"JN56tr55aa", "JN56tr55bb", {"54.0" + kDeg, "-0.0" + kDeg, "  0.0km"}},
+        PrecisePair{"JN56tr55", "JN56tr66", {"54.0" + kDeg, "-0.0" + kDeg, "  0.8km"}},
+        PrecisePair{"FN20xr55aa", "FN20xr56bb", {" 3.5" + kDeg, "-0.0" + kDeg, "  0.5km"}}),
+    [](const auto& info) { return TestName(info.param.home); });
 
 TEST_F(LocatorEntry, StartingToTypeALocatorKeepsTheStationsBoxes) {
   Type(form_->Edit4, "AA00AA");

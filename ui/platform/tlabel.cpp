@@ -10,6 +10,23 @@ void TLabel::SetCaption(const QString& caption) {
   adjustSize();
 }
 
+bool TLabel::event(QEvent* event) {
+  // Qt hands a disabled control's mouse events on to the control beneath it.
+  if (!isEnabled()) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+        event->accept();
+        return true;
+      default:
+        break;
+    }
+  }
+  return QLabel::event(event);
+}
+
 void TLabel::mousePressEvent(QMouseEvent* event) { click_.Press(event); }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,5 @@
 // A caption. It sizes itself to its text, and a click on it is its own: it
-// never reaches the control the label lies on.
+// never reaches the control the label lies on, even while it is disabled.
 #pragma once
 
 #include <QLabel>
@@ -22,6 +22,7 @@ class TLabel : public QLabel {
   void Click();
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
