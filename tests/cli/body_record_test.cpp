@@ -58,9 +58,9 @@ TEST(BodyRemote, SubPointNumbersAndNulls) {
     EXPECT_NEAR(record.TopoAzDeg, LookAtBody(state, kHome).AzimuthDeg, 1e-9) << c.word;
     EXPECT_NEAR(record.TopoAzDeg, TopocentricAzimuth(kHome, sub), 1e-6) << c.word;
     EXPECT_EQ(Csv(record,
-                  "remote_locator,gc_az_deg,gc_dist_m,lp_az_deg,lp_dist_m,qrb_iaru_km,"
+                  "remote_locator,gc_az_deg,gc_dist_m,lp_az_deg,lp_dist_m,lp_exact,qrb_iaru_km,"
                   "home_locator,remote_body"),
-              std::string(",,,,,,JN56tr,") + c.name + "\n")
+              std::string(",,,,,,,JN56tr,") + c.name + "\n")
         << c.word;
   }
 }
