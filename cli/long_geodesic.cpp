@@ -38,15 +38,19 @@ std::optional<LongGeodesic> SolveLongGeodesic(double homeLat, double homeLon, do
     double lat = 0, lon = 0, azThere = 0, reduced = 0;
     earth.Direct(homeLat, homeLon, azDeg, distM, lat, lon, azThere, reduced);
     if (!(reduced < -kMinReducedM)) return std::nullopt;
-    double sinLat, cosLat, sinAz, cosAz;
-    Math::sincosd(lat, sinLat, cosLat);
-    Math::sincosd(azThere, sinAz, cosAz);
+    // Only steers the next step, so plain sines and cosines do.
+    const double sinLat = std::sin(lat * radian), cosLat = std::cos(lat * radian);
+    const double sinAz = std::sin(azThere * radian), cosAz = std::cos(azThere * radian);
+    // Both longitudes lie in [-180, 180].
+    double eastDeg = remoteLon - lon;
+    if (eastDeg > 180) eastDeg -= 360;
+    if (eastDeg < -180) eastDeg += 360;
     // The radii of curvature there: along the meridian, and across it.
     const double w2 = 1 - e2 * sinLat * sinLat;
     const double across = a / std::sqrt(w2);
     const double along = across * (1 - e2) / w2;
     const double north = (remoteLat - lat) * radian * along;
-    const double east = Math::AngDiff(lon, remoteLon) * radian * across * cosLat;
+    const double east = eastDeg * radian * across * cosLat;
     const double ahead = north * cosAz + east * sinAz;
     const double aside = east * cosAz - north * sinAz;
     const double turnDeg = aside / reduced / radian;
