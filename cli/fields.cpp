@@ -74,10 +74,12 @@ constexpr Field kPairFields[] = {
      [](const Record& r) { return OnEarth(r, Number(r.Path.GcAzDeg)); }},
     {"gc_dist_m", "gc_dist", kKm, kSurface, false,
      [](const Record& r) { return OnEarth(r, Number(r.Path.GcDistM)); }},
-    {"lp_az_deg", "lp_az", kAzimuth, kSurface, false,
+    {"lp_az_deg", "lp_az", kAzimuth, kLong, false,
      [](const Record& r) { return OnEarth(r, Number(r.Path.LpAzDeg)); }},
     {"lp_dist_m", "lp_dist", kKm, kLong, false,
      [](const Record& r) { return OnEarth(r, Number(r.Path.LpDistM)); }},
+    {"lp_exact", "lp_exact", kPlain, kLong, false,
+     [](const Record& r) { return OnEarth(r, Bool(r.Path.LpExact)); }},
     {"qrb_iaru_km", "qrb_iaru", kWholeKm, kIaru, false,
      [](const Record& r) { return OnEarth(r, Integer(r.QrbIaruKm)); }},
     {"topo_az_deg", "topo_az", kAzimuth, kNeedTopoAz, false,
@@ -218,7 +220,7 @@ std::string DefaultPairFieldNames(bool text, bool iaru) {
   std::string names =
       "line,error,home_locator,remote_locator,remote_body,az_deg,el_deg,chord_m,gc_az_deg,gc_dist_"
       "m,"
-      "lp_az_deg,lp_dist_m";
+      "lp_az_deg,lp_dist_m,lp_exact";
   if (iaru) names += ",qrb_iaru_km";
   // Label last: it may hold blanks.
   names += ",topo_az_deg,label";

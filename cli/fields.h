@@ -16,7 +16,7 @@ enum Need : unsigned {
   kNeedNothing = 0,
   kNeedAzElChord = 1u << 0,      ///< CalcAzElChord
   kNeedShortPath = 1u << 1,      ///< the geodesic
-  kNeedLongPath = 1u << 2,       ///< the central section's perimeter
+  kNeedLongPath = 1u << 2,       ///< the long geodesic, or its estimate
   kNeedHomeLocator = 1u << 3,    ///< home's 6-character locator
   kNeedRemoteLocator = 1u << 4,  ///< the remote's
   kNeedIaru = 1u << 5,           ///< both locators' IARU distance

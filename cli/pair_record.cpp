@@ -55,7 +55,8 @@ LocatorString LocatorOf(const TGeoPosition& position) {
 
 }  // namespace
 
-void ComputePair(const BatchLine& line, const PairSettings& settings, Record& record) {
+void ComputePair(const BatchLine& line, const PairSettings& settings, Record& record,
+                 const HomeShare* homeShare) {
   record.Error.clear();
   record.Label = line.Label;
   if (!line.Error.empty()) {
@@ -88,8 +89,10 @@ void ComputePair(const BatchLine& line, const PairSettings& settings, Record& re
     record.Numbers = {true, look.AzimuthDeg, look.ElevationDeg, look.DistanceM};
   } else if (needs & kNeedAzElChord) {
     try {
-      record.Numbers =
-          CalcAzElChord(home.Lat, home.Lon, home.Height, remote.Lat, remote.Lon, remote.Height);
+      record.Numbers = homeShare != nullptr
+                           ? CalcAzElChord(*homeShare, remote.Lat, remote.Lon, remote.Height)
+                           : CalcAzElChord(home.Lat, home.Lon, home.Height, remote.Lat, remote.Lon,
+                                           remote.Height);
     } catch (const FloatingPointError& fault) {
       record.Error = "az_deg, el_deg, chord_m: ";
       record.Error += fault.what();

@@ -6,6 +6,7 @@
 #include "cli/batch_line.h"
 #include "cli/bodies_at.h"
 #include "cli/record.h"
+#include "geodesy/az_el_chord.h"
 #include "geodesy/geodesy.h"
 
 namespace varnolt::cli {
@@ -22,8 +23,11 @@ struct PairSettings {
 /// "sun" (any case) stands at its sub-point, and has no locator, surface path
 /// or IARU distance; its azimuth, elevation and chord are the body's own as
 /// the window shows them (LookAtBody from home), and so is its topocentric
-/// azimuth. A problem leaves its message in record.Error. Never throws.
-void ComputePair(const BatchLine& line, const PairSettings& settings, Record& record);
+/// azimuth. A problem leaves its message in record.Error. `homeShare`, when
+/// given, is ShareOfHome of settings.Home, for a faster CalcAzElChord with the
+/// same results. Never throws.
+void ComputePair(const BatchLine& line, const PairSettings& settings, Record& record,
+                 const HomeShare* homeShare = nullptr);
 
 /// Fills `record` (all but Line) from one argument of the locator command: a
 /// locator gives its own cell; a position gives the cell of the locator of

@@ -28,7 +28,7 @@ struct Record {
   std::optional<Body> RemoteBody;               ///< the remote when it is the Moon or the Sun
   LocatorString HomeLocator, RemoteLocator;     ///< 6 characters
   AzElChord Numbers{false, 0, 0, 0};
-  SurfacePath Path{0, 0, 0, 0};
+  SurfacePath Path{0, 0, 0, 0, false};
   int QrbIaruKm = 0;
   double TopoAzDeg = 0;  ///< about home's ellipsoid normal (degrees)
 

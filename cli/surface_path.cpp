@@ -5,6 +5,8 @@
 #include <GeographicLib/Math.hpp>
 #include <cmath>
 
+#include "cli/long_geodesic.h"
+
 namespace varnolt::cli {
 namespace {
 
@@ -62,13 +64,13 @@ double CentralSectionPerimeter(double sinTilt) {
 
 SurfacePath FindSurfacePath(double homeLat, double homeLon, double remoteLat, double remoteLon,
                             bool withLongPath) {
-  SurfacePath path{0, 0, 0, 0};
+  SurfacePath path{0, 0, 0, 0, false};
   double azi1 = 0, azi2 = 0;
   Geodesic::WGS84().Inverse(homeLat, homeLon, remoteLat, remoteLon, path.GcDistM, azi1, azi2);
   path.GcAzDeg = azi1 < 0 ? azi1 + 360 : azi1 + 0.0;  // + 0.0: no "-0"
   if (path.GcAzDeg >= 360) path.GcAzDeg = 0;
-  path.LpAzDeg = std::fmod(path.GcAzDeg + 180, 360.0);
   if (!withLongPath) return path;
+  path.LpAzDeg = std::fmod(path.GcAzDeg + 180, 360.0);
 
   const Vector home = SurfacePoint(homeLat, homeLon);
   const Vector remote = SurfacePoint(remoteLat, remoteLon);
@@ -79,6 +81,12 @@ SurfacePath FindSurfacePath(double homeLat, double homeLon, double remoteLat, do
   const double sinTilt =
       std::sqrt((normal.x * normal.x + normal.y * normal.y) / Dot(normal, normal));
   path.LpDistM = CentralSectionPerimeter(sinTilt) - path.GcDistM;
+  if (const auto exact =
+          SolveLongGeodesic(homeLat, homeLon, remoteLat, remoteLon, path.LpAzDeg, path.LpDistM)) {
+    path.LpAzDeg = exact->AzDeg;
+    path.LpDistM = exact->DistM;
+    path.LpExact = true;
+  }
   return path;
 }
 

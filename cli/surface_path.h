@@ -8,17 +8,17 @@ namespace varnolt::cli {
 struct SurfacePath {
   double GcAzDeg;  ///< short path's bearing at home (degrees), in [0, 360)
   double GcDistM;  ///< short path's length (metres), the geodesic
-  double LpAzDeg;  ///< long path's bearing (degrees): (GcAzDeg + 180) mod 360
+  double LpAzDeg;  ///< long path's bearing (degrees), in [0, 360); 0 unless asked for
   double LpDistM;  ///< long path's length (metres); 0 unless asked for
+  bool LpExact;    ///< the long path is the long geodesic's, not the estimate
 };
 
 /// The short path from GeographicLib's geodesic and, when `withLongPath`, the
-/// long path's length: the perimeter of the ellipse cut by the plane through
-/// both points and the earth's centre, minus the short path. That is within
-/// 0.5 km of the long geodesic for short paths of 5,000 to 19,500 km and
-/// within 3 km from 1,000 km on. Under about 1,000 km and near the antipode
-/// the long geodesic is ill-defined (many nearly equal ones); the ellipse's
-/// value is given regardless. Latitudes and longitudes in degrees.
+/// long path: the long geodesic where it is one clear line (SolveLongGeodesic).
+/// Elsewhere, under about 1,000 km and near the antipode, an estimate: the
+/// bearing opposite the short path's, and the perimeter of the ellipse cut
+/// by the plane through both points and the earth's centre minus the short
+/// path. Latitudes and longitudes in degrees.
 SurfacePath FindSurfacePath(double homeLat, double homeLon, double remoteLat, double remoteLon,
                             bool withLongPath);
 

@@ -21,6 +21,22 @@ struct AzElChord {
 AzElChord CalcAzElChord(double homeLat, double homeLon, double homeHeight, double remoteLat,
                         double remoteLon, double remoteHeight);
 
+/// Home's share of CalcAzElChord: what is the same for every remote.
+struct HomeShare {
+  TGeoPosition Home;  ///< degrees, degrees, metres above the ellipsoid
+  bool Ready;         ///< false: working it out faulted, and each remote starts over
+  TEarthPoint Point;  ///< home's earth-centred point
+  double CosG, SinG;  ///< the turn into home's frame
+};
+
+/// Home's share for the CalcAzElChord below. Never throws.
+HomeShare ShareOfHome(double homeLat, double homeLon, double homeHeight);
+
+/// CalcAzElChord from home's share worked out before: the same numbers bit
+/// for bit, and the same faults, for a fraction of the time.
+AzElChord CalcAzElChord(const HomeShare& home, double remoteLat, double remoteLon,
+                        double remoteHeight);
+
 /// The window's result text of `numbers`, as CalcAzElDist returns it.
 ResultText AzElDistText(const AzElChord& numbers);
 

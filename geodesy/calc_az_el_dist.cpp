@@ -23,22 +23,19 @@ std::string_view DistanceField(std::string_view rendered) {
   return rendered.substr(0, static_cast<std::size_t>(std::max(kShortField, integerPart)));
 }
 
-}  // namespace
-
-AzElChord CalcAzElChord(double homeLat, double homeLon, double homeHeight, double remoteLat,
-                        double remoteLon, double remoteHeight) {
-  ClearFloatingPointFaults(homeLat, homeLon, homeHeight, remoteLat, remoteLon, remoteHeight);
-
-  const TEarthPoint home = GeoToEarthPoint({homeLat, homeLon, homeHeight});
-  const LatitudeTerms remoteTerms = TermsOfLatitude(remoteLat);
-  const TEarthPoint remote = EarthPointAt(remoteTerms, remoteLon, remoteHeight);
-  CheckFloatingPoint(home, remote);
-
+// The rest once both points are known; `turn` is home's, or nullptr to work
+// it out. The fault flags are tested at the same steps either way.
+AzElChord FromPoints(const TEarthPoint& home, double homeLat, double homeLon, const HomeTurn* turn,
+                     const LatitudeTerms& remoteTerms, const TEarthPoint& remote, double remoteLon,
+                     double remoteHeight) {
   const double chord = PointDistance(home, remote);
   CheckFloatingPoint(chord);
 
   const TEarthVector turned =
-      RotateToHomeFrame(remoteTerms, remoteLon, remoteHeight, homeLat, homeLon, remote.Radius);
+      turn != nullptr
+          ? RotateToHomeFrame(remoteTerms, remoteLon, remoteHeight, homeLon, *turn, remote.Radius)
+          : RotateToHomeFrame(remoteTerms, remoteLon, remoteHeight, homeLat, homeLon,
+                              remote.Radius);
   CheckFloatingPoint(turned);
 
   bool hasAzimuth = false;
@@ -65,6 +62,51 @@ AzElChord CalcAzElChord(double homeLat, double homeLon, double homeHeight, doubl
   CheckFloatingPoint(elevation);
 
   return {hasAzimuth, azimuth, elevation, chord};
+}
+
+}  // namespace
+
+AzElChord CalcAzElChord(double homeLat, double homeLon, double homeHeight, double remoteLat,
+                        double remoteLon, double remoteHeight) {
+  ClearFloatingPointFaults(homeLat, homeLon, homeHeight, remoteLat, remoteLon, remoteHeight);
+
+  const TEarthPoint home = GeoToEarthPoint({homeLat, homeLon, homeHeight});
+  const LatitudeTerms remoteTerms = TermsOfLatitude(remoteLat);
+  const TEarthPoint remote = EarthPointAt(remoteTerms, remoteLon, remoteHeight);
+  CheckFloatingPoint(home, remote);
+  return FromPoints(home, homeLat, homeLon, nullptr, remoteTerms, remote, remoteLon, remoteHeight);
+}
+
+HomeShare ShareOfHome(double homeLat, double homeLon, double homeHeight) {
+  HomeShare share{{homeLat, homeLon, homeHeight}, false, {0, 0, 0, 0, 0, 0, 0}, 0, 0};
+  ClearFloatingPointFaults(homeLat, homeLon, homeHeight);
+  share.Point = GeoToEarthPoint({homeLat, homeLon, homeHeight});
+  const HomeTurn turn = TurnOfHome(homeLat);
+  share.CosG = turn.CosG;
+  share.SinG = turn.SinG;
+  try {
+    CheckFloatingPoint(share.Point, turn);
+    share.Ready = true;
+  } catch (const FloatingPointError&) {
+    share.Ready = false;
+  }
+  return share;
+}
+
+AzElChord CalcAzElChord(const HomeShare& home, double remoteLat, double remoteLon,
+                        double remoteHeight) {
+  const TGeoPosition& at = home.Home;
+  if (!home.Ready) {
+    return CalcAzElChord(at.Lat, at.Lon, at.Height, remoteLat, remoteLon, remoteHeight);
+  }
+  ClearFloatingPointFaults(remoteLat, remoteLon, remoteHeight);
+
+  const LatitudeTerms remoteTerms = TermsOfLatitude(remoteLat);
+  const TEarthPoint remote = EarthPointAt(remoteTerms, remoteLon, remoteHeight);
+  CheckFloatingPoint(home.Point, remote);
+  const HomeTurn turn{home.CosG, home.SinG};
+  return FromPoints(home.Point, at.Lat, at.Lon, &turn, remoteTerms, remote, remoteLon,
+                    remoteHeight);
 }
 
 ResultText AzElDistText(const AzElChord& numbers) {

@@ -6,9 +6,10 @@
 
 namespace varnolt {
 
-double EllipsoidRadius(double latRad) {
-  const double cosLat = std::cos(static_cast<Wide>(latRad));
-  const double sinLat = std::sin(static_cast<Wide>(latRad));
+namespace {
+
+// EllipsoidRadius from the cosine and sine of the latitude.
+double RadiusAt(double cosLat, double sinLat) {
   const Wide a = EquatorRadius;
   const Wide b = PolarRadius;
   const double t1 = (a * a) * cosLat;
@@ -19,6 +20,14 @@ double EllipsoidRadius(double latRad) {
   return std::sqrt((w1 * w1 + w2 * w2) / (w3 * w3 + w4 * w4));
 }
 
+}  // namespace
+
+double EllipsoidRadius(double latRad) {
+  const double cosLat = std::cos(static_cast<Wide>(latRad));
+  const double sinLat = std::sin(static_cast<Wide>(latRad));
+  return RadiusAt(cosLat, sinLat);
+}
+
 double GeodeticToGeocentric(double latRad) {
   const double t = std::tan(static_cast<Wide>(latRad));
   return std::atan2(t * (1.0L - EccentricitySq), 1.0L);
@@ -26,12 +35,12 @@ double GeodeticToGeocentric(double latRad) {
 
 LatitudeTerms TermsOfLatitude(double latDegrees) {
   const double lat = latDegrees * kPi / 180;
-  const double radius = EllipsoidRadius(lat);
+  const double cosLat = std::cos(static_cast<Wide>(lat));
+  const double sinLat = std::sin(static_cast<Wide>(lat));
+  const double radius = RadiusAt(cosLat, sinLat);
   const double psi = GeodeticToGeocentric(lat);
   const double cosPsi = std::cos(static_cast<Wide>(psi));
   const double sinPsi = std::sin(static_cast<Wide>(psi));
-  const double cosLat = std::cos(static_cast<Wide>(lat));
-  const double sinLat = std::sin(static_cast<Wide>(lat));
   return {lat, radius, cosPsi, sinPsi, cosLat, sinLat};
 }
 
@@ -68,15 +77,26 @@ double PointDistance(const TEarthPoint& p, const TEarthPoint& q) {
   return std::sqrt(wx * wx + wy * wy + wz * wz);
 }
 
-TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, double remoteHeight,
-                               double homeLat, double homeLon, double remoteRadius) {
-  const double turnedLon = static_cast<Wide>(remoteLon) - homeLon;
-  const TEarthPoint p = EarthPointAt(remote, turnedLon, remoteHeight);
+HomeTurn TurnOfHome(double homeLat) {
   const double g = GeodeticToGeocentric(-static_cast<Wide>(homeLat) * kPi / 180);
   const double cosG = std::cos(static_cast<Wide>(g));
   const double sinG = std::sin(static_cast<Wide>(g));
+  return {cosG, sinG};
+}
+
+TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, double remoteHeight,
+                               double homeLon, const HomeTurn& turn, double remoteRadius) {
+  const double turnedLon = static_cast<Wide>(remoteLon) - homeLon;
+  const TEarthPoint p = EarthPointAt(remote, turnedLon, remoteHeight);
   const Wide x = p.X, z = p.Z;
-  return {Narrow(x * cosG - z * sinG), p.Y, Narrow(x * sinG + z * cosG), remoteRadius};
+  return {Narrow(x * turn.CosG - z * turn.SinG), p.Y, Narrow(x * turn.SinG + z * turn.CosG),
+          remoteRadius};
+}
+
+TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, double remoteHeight,
+                               double homeLat, double homeLon, double remoteRadius) {
+  return RotateToHomeFrame(remote, remoteLon, remoteHeight, homeLon, TurnOfHome(homeLat),
+                           remoteRadius);
 }
 
 TEarthVector RotateToHomeFrame(double remoteLat, double remoteLon, double remoteHeight,

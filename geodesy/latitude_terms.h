@@ -22,6 +22,20 @@ LatitudeTerms TermsOfLatitude(double latDegrees);
 /// GeoToEarthPoint of the position at the latitude of `terms`.
 TEarthPoint EarthPointAt(const LatitudeTerms& terms, double lonDegrees, double height);
 
+/// The cosine and sine of home's geocentric latitude, negated: the turn of
+/// RotateToHomeFrame, the same for every remote.
+struct HomeTurn {
+  double CosG, SinG;
+};
+
+/// The turn for home's geodetic latitude in degrees.
+HomeTurn TurnOfHome(double homeLat);
+
+/// RotateToHomeFrame with the remote latitude given by its terms and home's
+/// turn worked out before.
+TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, double remoteHeight,
+                               double homeLon, const HomeTurn& turn, double remoteRadius);
+
 /// RotateToHomeFrame with the remote latitude given by its terms.
 TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, double remoteHeight,
                                double homeLat, double homeLon, double remoteRadius);

@@ -83,9 +83,9 @@ TEST(BodyRemote, SubPointAndNulls) {
     EXPECT_EQ(record.Remote.Lon, sub.Lon) << c.word;
     EXPECT_EQ(record.Remote.Height, sub.Height) << c.word;
     EXPECT_EQ(Csv(record,
-                  "remote_locator,gc_az_deg,gc_dist_m,lp_az_deg,lp_dist_m,qrb_iaru_km,"
+                  "remote_locator,gc_az_deg,gc_dist_m,lp_az_deg,lp_dist_m,lp_exact,qrb_iaru_km,"
                   "home_locator,remote_body"),
-              std::string(",,,,,,JN56tr,") + c.name + "\n")
+              std::string(",,,,,,,JN56tr,") + c.name + "\n")
         << c.word;
   }
 }

@@ -88,7 +88,7 @@ TEST_F(EndToEnd, BatchFileWithGoodBadCommentAndBlankLines) {
 
 TEST_F(EndToEnd, ArgumentsAndUsageErrors) {
   EXPECT_EQ(RunCli("pair JN56tr FN30as --fields lp_dist_m --format csv"), 0);
-  EXPECT_EQ(ReadFile("out").substr(0, 17), "lp_dist_m\n3345765");
+  EXPECT_EQ(ReadFile("out").substr(0, 17), "lp_dist_m\n3345769");
   EXPECT_EQ(RunCli("pair JN56tr 95,0"), 1);
   EXPECT_EQ(ReadFile("err"),
             "varnolt-cli:<arguments>:1: remote latitude \"95\" must lie between -90 and 90\n");

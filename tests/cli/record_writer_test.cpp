@@ -18,7 +18,7 @@ Record Example() {
   record.HomeLocator = "JN56tr";
   record.RemoteLocator = "JJ00aa";
   record.Numbers = CalcAzElChord(46.7292, 11.625, 0, 0, 0, 0);
-  record.Path = {195.5, 5299926.25, 15.5, 34710287.125};
+  record.Path = {195.5, 5299926.25, 15.5, 34710287.125, true};
   record.QrbIaruKm = 5316;
   return record;
 }
@@ -51,9 +51,9 @@ TEST(RecordWriter, WritesEachFormat) {
        "label,qrb_iaru_km\n\"DL1ABC, \"\"Hans\"\"\",5316\n"},
       {Format::kCsv, "line,status,error,az_deg", "", "remote latitude \"91\" must lie",
        "line,status,error,az_deg\n7,error,\"remote latitude \"\"91\"\" must lie\",\n"},
-      {Format::kJsonl, "line,label,home_locator,lp_az_deg", "a\"b\\c\td\x01 Zoë", "",
+      {Format::kJsonl, "line,label,home_locator,lp_az_deg,lp_exact", "a\"b\\c\td\x01 Zoë", "",
        "{\"line\":7,\"label\":\"a\\\"b\\\\c\\td\\u0001 Zoë\",\"home_locator\":\"JN56tr\","
-       "\"lp_az_deg\":15.5}\n"},
+       "\"lp_az_deg\":15.5,\"lp_exact\":true}\n"},
       {Format::kJsonl, "label,status,error,chord_m", "bad \xFF\xC3 end", "no",
        "{\"label\":\"bad \\ufffd\\ufffd end\",\"status\":\"error\",\"error\":\"no\","
        "\"chord_m\":null}\n"},
@@ -118,7 +118,7 @@ TEST(RecordWriter, TextShowsZeroAndAzimuthsOnce) {
   };
   Record record = Example();
   record.Numbers = {true, 359.96, -0.04, 1000};
-  record.Path = {359.96, -0.01, 359.9999, 0};
+  record.Path = {359.96, -0.01, 359.9999, 0, true};
   record.TopoAzDeg = 359.94;
   record.Home = {-0.00001, 0, -0.0};
   for (const TextCase& c : cases) {

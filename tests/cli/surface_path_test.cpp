@@ -4,37 +4,24 @@
 
 #include <GeographicLib/EllipticFunction.hpp>
 #include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/GeodesicExact.hpp>
+#include <GeographicLib/GeodesicLineExact.hpp>
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
+#include "cli/long_geodesic.h"
 #include "locator/maidenhead.h"
 
 namespace varnolt::cli {
 namespace {
 
 using GeographicLib::Geodesic;
+using GeographicLib::GeodesicExact;
+using GeographicLib::GeodesicLineExact;
 
 constexpr double kDegree = 3.14159265358979323846 / 180;
-
-// The length of the long geodesic, by Newton's method on the start azimuth
-// and the length: the miss along the line corrects the length, the miss
-// across it (over the reduced length) the azimuth. NaN when it does not
-// settle.
-double ExactLongPath(double lat1, double lon1, double lat2, double lon2, double azimuth,
-                     double length) {
-  const Geodesic& earth = Geodesic::WGS84();
-  for (int step = 0; step < 100; ++step) {
-    double lat = 0, lon = 0, azimuthThere = 0, reduced = 0;
-    earth.Direct(lat1, lon1, azimuth, length, lat, lon, azimuthThere, reduced);
-    double miss = 0, towards = 0, unused = 0;
-    earth.Inverse(lat, lon, lat2, lon2, miss, towards, unused);
-    if (miss < 1e-3) return length;
-    const double turn = (towards - azimuthThere) * kDegree;
-    length += miss * std::cos(turn);
-    azimuth += miss * std::sin(turn) / reduced / kDegree;
-  }
-  return NAN;
-}
 
 struct Position {
   double lat, lon;
@@ -45,22 +32,68 @@ Position Centre(const char* locator) {
   return {cell.LatDeg, cell.LonDeg};
 }
 
-// The error the issue allows at this short-path length (metres).
-double Allowed(double shortPath) { return shortPath >= 5e6 ? 500 : 3000; }
+// Where a start bearing's geodesic passes the remote closest, found without
+// the reduced length: slide along the line by the miss's part along it, the
+// miss measured by the exact (elliptic integral) inverse problem.
+struct Pass {
+  double lengthM, missM, acrossM;
+};
 
-void ExpectNearLongGeodesic(Position a, Position b) {
-  const SurfacePath path = FindSurfacePath(a.lat, a.lon, b.lat, b.lon, true);
-  const double exact = ExactLongPath(a.lat, a.lon, b.lat, b.lon, path.LpAzDeg, path.LpDistM);
-  ASSERT_FALSE(std::isnan(exact)) << a.lat << ',' << a.lon << ' ' << b.lat << ',' << b.lon;
-  EXPECT_NEAR(path.LpDistM, exact, Allowed(path.GcDistM))
-      << a.lat << ',' << a.lon << ' ' << b.lat << ',' << b.lon << " short " << path.GcDistM;
+Pass ClosestPass(Position a, Position b, double azimuth, double length) {
+  const GeodesicExact& earth = GeodesicExact::WGS84();
+  const GeodesicLineExact line = earth.Line(a.lat, a.lon, azimuth);
+  Pass pass{length, 0, 0};
+  for (int step = 0; step < 8; ++step) {
+    double lat = 0, lon = 0, azimuthThere = 0, towards = 0, unused = 0;
+    line.Position(pass.lengthM, lat, lon, azimuthThere);
+    earth.Inverse(lat, lon, b.lat, b.lon, pass.missM, towards, unused);
+    const double turn = (towards - azimuthThere) * kDegree;
+    pass.acrossM = pass.missM * std::sin(turn);
+    pass.lengthM += pass.missM * std::cos(turn);
+  }
+  return pass;
 }
 
-TEST(SurfacePath, NamedPairsAgainstTheLongGeodesic) {
+// Every long geodesic within 15 degrees of `azimuth`: a scan of start
+// bearings for the side the remote passes on, each change of side bisected.
+std::vector<LongGeodesic> SearchLongGeodesics(Position a, Position b, double azimuth,
+                                              double length) {
+  std::vector<LongGeodesic> found;
+  Pass before = ClosestPass(a, b, azimuth - 15, length);
+  for (double to = azimuth - 14.95; to <= azimuth + 15; to += 0.05) {
+    const Pass after = ClosestPass(a, b, to, length);
+    if ((before.acrossM > 0) != (after.acrossM > 0)) {
+      double low = to - 0.05, high = to;
+      Pass middle = before;
+      for (int halving = 0; halving < 50; ++halving) {
+        middle = ClosestPass(a, b, (low + high) / 2, middle.lengthM);
+        ((middle.acrossM > 0) == (before.acrossM > 0) ? low : high) = (low + high) / 2;
+      }
+      if (middle.missM < 1e-3)
+        found.push_back({std::fmod((low + high) / 2 + 360, 360), middle.lengthM});
+    }
+    before = after;
+  }
+  return found;
+}
+
+// Where the long path is marked exact, it is the one long geodesic near the
+// estimate's bearing, to 1 m and 1e-6 degrees.
+void ExpectTheLongGeodesic(Position a, Position b) {
+  const SurfacePath path = FindSurfacePath(a.lat, a.lon, b.lat, b.lon, true);
+  const std::string where = std::to_string(a.lat) + ',' + std::to_string(a.lon) + ' ' +
+                            std::to_string(b.lat) + ',' + std::to_string(b.lon);
+  ASSERT_TRUE(path.LpExact) << where;
+  const std::vector<LongGeodesic> found = SearchLongGeodesics(a, b, path.LpAzDeg, path.LpDistM);
+  ASSERT_EQ(found.size(), 1u) << where;
+  EXPECT_NEAR(std::remainder(path.LpAzDeg - found[0].AzDeg, 360), 0, 1e-6) << where;
+  EXPECT_NEAR(path.LpDistM, found[0].DistM, 1) << where;
+}
+
+TEST(SurfacePath, NamedPairsFollowTheLongGeodesic) {
   const SurfacePath path = FindSurfacePath(Centre("JN56tr").lat, Centre("JN56tr").lon,
                                            Centre("FN30as").lat, Centre("FN30as").lon, true);
   EXPECT_NEAR(path.LpDistM, 33457.7e3, 50);
-  EXPECT_EQ(path.LpAzDeg, std::fmod(path.GcAzDeg + 180, 360));
 
   const char* pairs[][2] = {
       {"JN56tr", "FN30as"},  // Bolzano - New York
@@ -70,18 +103,19 @@ TEST(SurfacePath, NamedPairsAgainstTheLongGeodesic) {
       {"QF56od", "FN30as"},  // Sydney - New York, 16,000 km
       {"JN56tr", "RF80"},    // near Bolzano's antipode but not at it
   };
-  for (const auto& pair : pairs) ExpectNearLongGeodesic(Centre(pair[0]), Centre(pair[1]));
+  for (const auto& pair : pairs) ExpectTheLongGeodesic(Centre(pair[0]), Centre(pair[1]));
 }
 
-// Random pairs whose short path lies where the issue states the bounds.
-TEST(SurfacePath, AccuracyBoundsOnASample) {
+// Random pairs, uniform over the globe, away from the antipode.
+TEST(SurfacePath, RandomPairsFollowTheLongGeodesic) {
   std::mt19937_64 random(8);
-  std::uniform_real_distribution<double> lat(-85, 85), lon(-180, 180);
-  for (int checked = 0; checked < 200;) {
-    const Position a{lat(random), lon(random)}, b{lat(random), lon(random)};
+  std::uniform_real_distribution<double> unit(-1, 1), lon(-180, 180);
+  for (int checked = 0; checked < 12;) {
+    const Position a{std::asin(unit(random)) / kDegree, lon(random)};
+    const Position b{std::asin(unit(random)) / kDegree, lon(random)};
     const SurfacePath path = FindSurfacePath(a.lat, a.lon, b.lat, b.lon, false);
     if (path.GcDistM < 1e6 || path.GcDistM > 19.5e6) continue;
-    ExpectNearLongGeodesic(a, b);
+    ExpectTheLongGeodesic(a, b);
     ++checked;
   }
 }
@@ -102,21 +136,31 @@ TEST(SurfacePath, SectionPerimeterMatchesTheEllipticIntegral) {
 }
 
 // The bearings' ranges, including where the geodesic starts due south or
-// north, and points with no plane through them and the centre.
+// north, and points with no plane through them and the centre. Where the
+// long geodesic is not one clear line (the same point, antipodes, the
+// poles), the estimate stays: the opposite bearing and the ellipse.
 TEST(SurfacePath, BearingsAndDegenerateCases) {
   struct Case {
     double lat1, lon1, lat2, lon2;
+    bool exact;
   };
   const Case cases[] = {
-      {10, 20, 10, 20}, {10, 20, -10, 200}, {0, 0, 0, 180},  {45, 0, -45, 0},
-      {-45, 0, 45, 0},  {0, 0, 1e-9, 0},    {90, 0, -90, 0}, {10, 20, -5, 20},
+      {10, 20, 10, 20, false}, {10, 20, -10, 200, false}, {0, 0, 0, 180, false},
+      {45, 0, -45, 0, true},   {-45, 0, 45, 0, true},     {0, 0, 1e-9, 0, false},
+      {90, 0, -90, 0, false},  {10, 20, -5, 20, true},
   };
   for (const Case& c : cases) {
     const SurfacePath path = FindSurfacePath(c.lat1, c.lon1, c.lat2, c.lon2, true);
     EXPECT_GE(path.GcAzDeg, 0);
     EXPECT_LT(path.GcAzDeg, 360);
     EXPECT_FALSE(std::signbit(path.GcAzDeg));
-    EXPECT_EQ(path.LpAzDeg, std::fmod(path.GcAzDeg + 180, 360));
+    EXPECT_GE(path.LpAzDeg, 0);
+    EXPECT_LT(path.LpAzDeg, 360);
+    EXPECT_FALSE(std::signbit(path.LpAzDeg));
+    EXPECT_EQ(path.LpExact, c.exact) << c.lat1 << ',' << c.lon1 << ' ' << c.lat2 << ',' << c.lon2;
+    if (!c.exact) {
+      EXPECT_EQ(path.LpAzDeg, std::fmod(path.GcAzDeg + 180, 360));
+    }
     EXPECT_TRUE(std::isfinite(path.LpDistM));
     EXPECT_GT(path.LpDistM, 19.9e6);
   }
