@@ -56,7 +56,7 @@ TEST(FieldOptions, HelpListsTheTableGroupedByOption) {
   };
   EXPECT_EQ(FieldListHelp(table),
             "with DX: dx_a; b, c; with --freq: f, g; with DX and --freq: dx_f; d");
-  EXPECT_NE(FieldListHelp(PairFields()).find("lp_dist_m; with --iaru: qrb_iaru_km; topo_az_deg"),
+  EXPECT_NE(FieldListHelp(PairFields()).find("lp_exact; with --iaru: qrb_iaru_km; topo_az_deg"),
             std::string::npos);
 }
 
