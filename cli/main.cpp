@@ -20,6 +20,7 @@
 #include "cli/exit_status.h"
 #include "cli/fields.h"
 #include "cli/line_stream.h"
+#include "cli/map_command.h"
 #include "cli/output.h"
 #include "cli/pair_record.h"
 #include "cli/position.h"
@@ -53,7 +54,8 @@ constexpr char kExamples[] =
     "  varnolt-cli pair JN56tr moon --time 2026-12-24T03:00:00Z\n"
     "  varnolt-cli batch --home JN56tr --iaru --format csv stations.txt\n"
     "  varnolt-cli locator JN56tr 46.7292,11.625 -n 8\n"
-    "  varnolt-cli track moon JN56tr FN30as --freq 1296 --step 1h";
+    "  varnolt-cli track moon JN56tr FN30as --freq 1296 --step 1h\n"
+    "  varnolt-cli map JN56tr FN30as moon --grid fields --output map.png";
 
 constexpr char kPairFooter[] =
     "Fields (csv and jsonl, in this order): line, label, status, error, home_lat_deg, "
@@ -427,6 +429,9 @@ int main(int argc, char** argv) {
   AddPrecisionOption(*track, options, "decimals of the text format (1 to 12, default 1)");
   track->footer(kTrackFooter);
 
+  MapOptions mapOptions;
+  CLI::App* map = AddMapCommand(app, mapOptions);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -436,5 +441,6 @@ int main(int argc, char** argv) {
   if (pair->parsed()) return RunPair(options, now);
   if (batch->parsed()) return RunBatch(options, now);
   if (track->parsed()) return RunTrack(options, now);
+  if (map->parsed()) return RunMap(mapOptions, now);
   return RunLocator(options);
 }
