@@ -17,6 +17,7 @@
 #include "numtext/parse_number.h"
 #include "numtext/whole_number.h"
 #include "ui/locator_box.h"
+#include "ui/map_window.h"
 #include "ui/platform/dispatch.h"
 #include "ui/platform/latin1.h"
 #include "ui/stored_values.h"
@@ -109,7 +110,8 @@ QString WithUnit(std::string_view number, std::string_view unit) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(parent), clock_(UtcNow), copyResults_(new QAction(this)) {
+TForm1::TForm1(QWidget* parent)
+    : TForm(parent), clock_(UtcNow), copyResults_(new QAction(this)), showMap_(new QAction(this)) {
   setupUi(this);
   boxes_ = {{{Edit1, Label1, BoxKind::kLatitude, &HomeLat, &TForm1::Edit1Change},
              {Edit2, Label2, BoxKind::kLongitude, &HomeLon, &TForm1::Edit2Change},
@@ -126,6 +128,10 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), clock_(UtcNow), copyResults_(ne
   copyResults_->setShortcutContext(Qt::WindowShortcut);
   GroupBox1->addAction(copyResults_);
   GroupBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+  showMap_->setText(tr("Show map"));
+  showMap_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  showMap_->setShortcutContext(Qt::WindowShortcut);
+  GroupBox1->addAction(showMap_);
 
   Loaded({368, 111});
   // Bound last: the texts set while the window was built run no handler.
@@ -143,6 +149,7 @@ void TForm1::BindEvents() {
   Bind(Label7, &TLabel::Click, this, &TForm1::Label7Click);
   Bind(Label8, &TLabel::Click, this, &TForm1::Label8Click);
   Bind(copyResults_, &QAction::triggered, this, &TForm1::CopyResultsClick);
+  Bind(showMap_, &QAction::triggered, this, &TForm1::ShowMapClick);
   Bind(this, &TForm::Create, this, &TForm1::FormCreate);
 }
 
@@ -197,8 +204,9 @@ void TForm1::GroupBox1Click(QObject* /*Sender*/) {
   // A body moves: its place is taken anew at every calculation, and shown in
   // the remote boxes before they are checked.
   std::optional<BodyState> body;
+  const UtcInstant now = clock_();
   if (const std::optional<Body> named = LocatorBoxBody(Edit8->Text())) {
-    body = BodyAt(*named, clock_());
+    body = BodyAt(*named, now);
     EnterSubPoint(*body, *Edit5, *Edit6, *Edit7);
   }
   for (const BoxRow& row : boxes_) CheckBox(row);
@@ -221,6 +229,7 @@ void TForm1::GroupBox1Click(QObject* /*Sender*/) {
   p = FindText(";", work.View());
   DeleteText(work, p, 1);
   Label14->SetCaption(WithUnit(work.View(), "km"));
+  FollowOnMap(now);
 }
 
 void TForm1::Edit5Change(QObject* /*Sender*/) { ReadBox(*Edit5, RemoteLat); }
@@ -244,6 +253,38 @@ void TForm1::SetClock(std::function<UtcInstant()> clock) { clock_ = std::move(cl
 void TForm1::CopyResultsClick(QObject* /*Sender*/) {
   QApplication::clipboard()->setText(
       QStringList{Label12->Caption(), Label13->Caption(), Label14->Caption()}.join(u'\t'));
+}
+
+void TForm1::FollowOnMap(UtcInstant time) {
+  if (map_ == nullptr) return;
+  const QString remote = Edit8->Text().trimmed();
+  map_->Follow({{HomeLat, HomeLon},
+                map::GeoPoint{RemoteLat, RemoteLon},
+                remote.isEmpty() ? tr("remote") : remote,
+                time});
+}
+
+void TForm1::ShowMapClick(QObject* /*Sender*/) {
+  if (map_ == nullptr) {
+    map_ = new MapWindow(this);
+    Bind(map_, &MapWindow::PointChosen, this, &TForm1::MapPointClick);
+    FollowOnMap(clock_());
+  }
+  map_->show();
+  map_->raise();
+  map_->activateWindow();
+}
+
+void TForm1::MapPointClick(QObject* Sender) {
+  const map::GeoPoint point = map_->ChosenPoint();
+  // The body's height in the remote height box was the body's, not the user's.
+  if (LocatorBoxBody(Edit8->Text())) {
+    Edit8->SetText(QString());
+    Edit7->SetText(QStringLiteral("0"));
+  }
+  Edit5->SetText(FromSingleByte(FixedText(point.Lat, 3, 4).View()));
+  Edit6->SetText(FromSingleByte(FixedText(point.Lon, 3, 4).View()));
+  GroupBox1Click(Sender);
 }
 
 }  // namespace varnolt

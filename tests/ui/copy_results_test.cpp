@@ -45,7 +45,7 @@ TEST_F(CopyResults, CopiesTheShownResultsAsOneLineOfThreeCells) {
 
   clipboard->clear();
   EXPECT_EQ(ChooseFromContextMenu(form_->GroupBox1, FreeSurfaceOfResultArea(), entry),
-            QStringList{entry});
+            (QStringList{entry, QStringLiteral("Show map")}));
   EXPECT_EQ(clipboard->text(), kStartResults) << "what is shown, before any calculation";
   EXPECT_EQ(Results(), kNoResults) << "a right click does not calculate";
 
