@@ -24,6 +24,9 @@ struct ContextDeleter {
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
+// The smallest text still readable on a small map.
+constexpr double kSmallestFontPx = 9;
+
 void SetColour(cairo_t* cairo, map::Rgba colour) {
   cairo_set_source_rgba(cairo, colour.R, colour.G, colour.B, colour.A);
 }
@@ -34,7 +37,8 @@ class Painter {
       : cairo_(cairo),
         scene_(scene),
         frame_(map::FitScene(scene, side, side)),
-        px_(side / map::kStyleSidePx) {}
+        px_(side / map::kStyleSidePx),
+        side_(side) {}
 
   void Paint() {
     SetColour(cairo_, map::kPaper);
@@ -46,13 +50,15 @@ class Painter {
     for (const auto& marker : scene_.Markers) Marker(marker);
     cairo_select_font_face(cairo_, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     for (const auto& label : scene_.Labels) Label(label);
-    cairo_set_font_size(cairo_, map::kFontPx * px_);
+    cairo_set_font_size(cairo_, FontPx(map::kFontPx));
     SetColour(cairo_, map::kText);
-    cairo_move_to(cairo_, map::kFontPx * px_, frame_.CentreY * 2 - map::kFontPx * px_);
+    cairo_move_to(cairo_, FontPx(map::kFontPx), side_ * (1 - map::kLegendStrip * 0.3));
     cairo_show_text(cairo_, scene_.Legend.c_str());
   }
 
  private:
+  double FontPx(double size) const { return std::max(kSmallestFontPx, size * px_); }
+
   void Path(const std::vector<MapPoint>& points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
       double x = 0, y = 0;
@@ -84,7 +90,7 @@ class Painter {
   void Marker(const map::SceneMarker& marker) {
     double x = 0, y = 0;
     frame_.ToDevice(marker.At, x, y);
-    const double r = map::kMarkerPx * px_;
+    const double r = map::kMarkerPx * std::max(px_, 0.75);
     cairo_set_dash(cairo_, nullptr, 0, 0);
     switch (marker.Kind) {
       case map::MarkerKind::Home:
@@ -117,14 +123,14 @@ class Painter {
 
   void Label(const map::SceneLabel& label) {
     const bool field = label.Kind == map::LabelKind::Field;
-    cairo_set_font_size(cairo_, (field ? map::kFieldFontPx : map::kFontPx) * px_);
+    cairo_set_font_size(cairo_, FontPx(field ? map::kFieldFontPx : map::kFontPx));
     SetColour(cairo_, field ? map::kFieldText : map::kText);
     cairo_text_extents_t extents{};
     cairo_text_extents(cairo_, label.Text.c_str(), &extents);
     double x = 0, y = 0;
     frame_.ToDevice(label.At, x, y);
     if (label.Kind == map::LabelKind::Remote) {
-      x += 1.6 * map::kMarkerPx * px_;
+      x += 1.6 * map::kMarkerPx * std::max(px_, 0.75);
     } else {
       x -= extents.width / 2 + extents.x_bearing;
     }
@@ -136,6 +142,7 @@ class Painter {
   const map::Scene& scene_;
   map::SceneFrame frame_;
   double px_;
+  double side_;
 };
 
 std::string Lower(std::string_view text) {

@@ -18,9 +18,8 @@ namespace {
 using GeographicLib::Geodesic;
 
 constexpr int kCirclePoints = 360;
-constexpr double kTickOut = 1.025;     // ticks end this far out, in radii
-constexpr double kBearingOut = 1.065;  // bearing labels sit here
-constexpr double kExtent = 1.1;        // the square holding the map and its labels
+constexpr double kTickOut = 1.025;    // ticks end this far out, in radii
+constexpr double kBearingOut = 1.07;  // bearing labels sit here
 constexpr double kRingLabelBearingDeg = 45;
 constexpr double kLongPathStepM = 50e3;
 constexpr int kMostRings = 21;
@@ -60,7 +59,8 @@ double RingStepM(double radius) {
 
 void AddRings(double radius, Scene& scene) {
   const double step = RingStepM(radius);
-  const int every = radius / step > 10 ? 2 : 1;
+  // Up to six labels: more crowd each other along their bearing.
+  const int every = static_cast<int>(std::ceil(radius / step / 6));
   for (int i = 1; i * step < radius; ++i) {
     scene.Lines.push_back({LineKind::Ring, Circle(i * step)});
     if (i % every == 0) {
@@ -213,7 +213,7 @@ Scene BuildScene(const MapRequest& request) {
   const BodyState sun = BodyAt(Body::Sun, request.Time);
   const BodyState moon = BodyAt(Body::Moon, request.Time);
 
-  Scene scene{radius, radius * kExtent, {}, {}, {}, {}, {}};
+  Scene scene{radius, radius * kExtentPerRadius, {}, {}, {}, {}, {}};
   scene.Areas.push_back({AreaKind::Earth, {Circle(radius)}});
   Greyline grey;
   if (request.Greyline) {

@@ -20,6 +20,10 @@ struct MapRemote {
   double LpDistM;     ///< long path's length (metres); 0 draws no long path
 };
 
+/// The half side of the square holding the map and the labels around it,
+/// in map radii.
+inline constexpr double kExtentPerRadius = 1.13;
+
 enum class MapGrid { None, Fields, Graticule };
 
 struct MapRequest {

@@ -57,8 +57,8 @@ struct Scene {
   std::string Legend;  ///< one line for under the map, UTF-8
 };
 
-/// How a scene sits on a device: the square of the scene's extent centred
-/// and as large as fits, Y downwards.
+/// How a scene sits on a device: the square of the scene's extent as large
+/// as fits above a strip for the legend, centred, Y downwards.
 struct SceneFrame {
   double Scale;             ///< device units per metre
   double CentreX, CentreY;  ///< where home is on the device
@@ -75,10 +75,14 @@ struct SceneFrame {
   }
 };
 
+/// The legend's strip at the bottom, as a part of the device's smaller side.
+inline constexpr double kLegendStrip = 0.04;
+
 /// The frame that fits `scene` into a device `width` by `height`.
 inline SceneFrame FitScene(const Scene& scene, double width, double height) {
-  const double side = width < height ? width : height;
-  return {side / (2 * scene.ExtentM), width / 2, height / 2};
+  const double strip = kLegendStrip * (width < height ? width : height);
+  const double side = width < height - strip ? width : height - strip;
+  return {side / (2 * scene.ExtentM), width / 2, (height - strip) / 2};
 }
 
 }  // namespace varnolt::map

@@ -37,7 +37,8 @@ class Painter {
     for (const auto& label : scene_.Labels) Label(label);
     painter_.setFont(Font(map::kFontPx));
     painter_.setPen(ToColour(map::kText));
-    painter_.drawText(QPointF(map::kFontPx * px_, size_.height() - map::kFontPx * px_),
+    const double side = std::min(size_.width(), size_.height());
+    painter_.drawText(QPointF(map::kFontPx * px_, size_.height() - side * map::kLegendStrip * 0.3),
                       QString::fromStdString(scene_.Legend));
   }
 

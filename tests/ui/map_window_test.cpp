@@ -32,7 +32,8 @@ class MapWindowTest : public FormTest {
 
   /// The window pixel of the point `distanceM` from home at `azimuthDeg`.
   static QPointF PixelAt(const MapWindow& map, double azimuthDeg, double distanceM) {
-    const map::Scene scene{map.RadiusM(), map.RadiusM() * 1.1, {}, {}, {}, {}, {}};
+    const map::Scene scene{
+        map.RadiusM(), map.RadiusM() * map::kExtentPerRadius, {}, {}, {}, {}, {}};
     const map::SceneFrame frame = map::FitScene(scene, map.width(), map.height());
     double x = 0, y = 0;
     frame.ToDevice(map::HomeProjection::Polar(azimuthDeg, distanceM), x, y);
@@ -48,8 +49,7 @@ TEST_F(MapWindowTest, CtrlMOpensTheMapOfTheLastCalculation) {
   EXPECT_TRUE(map->isWindow());
   EXPECT_NEAR(map->RadiusM(), 20003931.46, 1);
   // The home box's position is the centre.
-  EXPECT_EQ(map->PointText({map->width() / 2.0, map->height() / 2.0}),
-            QStringLiteral("0.0\u00b0  0.0 km  JN56tr"));
+  EXPECT_EQ(map->PointText(PixelAt(*map, 0, 0)), QStringLiteral("0.0\u00b0  0.0 km  JN56tr"));
 }
 
 struct TipCase {
@@ -104,7 +104,7 @@ TEST_F(MapWindowTest, TheWheelZoomsBetween500KmAndTheWholeEarth) {
   MapWindow* map = OpenMap();
   ASSERT_NE(map, nullptr);
   auto turn = [map](int notches) {
-    const QPointF centre(map->width() / 2.0, map->height() / 2.0);
+    const QPointF centre = PixelAt(*map, 0, 0);
     QWheelEvent event(centre, map->mapToGlobal(centre), {}, {0, 120 * notches}, Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(map, &event);
