@@ -26,6 +26,7 @@ constexpr int kStartSidePx = 640;
 // One wheel notch zooms by this factor.
 constexpr double kZoomPerNotch = 1.25;
 constexpr double kWheelNotch = 120;
+constexpr double kFieldGridBelowM = 8e6;
 
 QSettings Settings() { return QSettings(QStringLiteral("varnolt"), QStringLiteral("varnolt")); }
 
@@ -90,7 +91,10 @@ void MapWindow::Rebuild() {
   if (!view_) return;
   const map::GeoPoint home = view_->Home;
   projection_.emplace(home.Lat, home.Lon);
-  map::MapRequest request{home, {}, view_->Time, zoomM_, map::MapGrid::Fields, true, nullptr};
+  // The field grid only zoomed in: on the whole earth its names crowd the map.
+  const map::MapGrid grid =
+      zoomM_ > 0 && zoomM_ < kFieldGridBelowM ? map::MapGrid::Fields : map::MapGrid::None;
+  map::MapRequest request{home, {}, view_->Time, zoomM_, grid, true, nullptr};
   if (view_->Remote) {
     const map::GeoPoint remote = *view_->Remote;
     const cli::SurfacePath path =
