@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -24,6 +25,7 @@
 #include "cli/field_options.h"
 #include "cli/fields.h"
 #include "cli/line_stream.h"
+#include "cli/map_command.h"
 #include "cli/output.h"
 #include "cli/pair_record.h"
 #include "cli/position.h"
@@ -58,7 +60,8 @@ constexpr char kExamples[] =
     "  varnolt-cli pair JN56tr moon --time 2026-12-24T03:00:00Z\n"
     "  varnolt-cli batch --home JN56tr --iaru --format csv stations.txt\n"
     "  varnolt-cli locator JN56tr 46.7292,11.625 -n 8\n"
-    "  varnolt-cli track moon JN56tr FN30as --freq 1296 --step 1h";
+    "  varnolt-cli track moon JN56tr FN30as --freq 1296 --step 1h\n"
+    "  varnolt-cli map JN56tr FN30as moon --grid fields --output map.png";
 
 // What --help says after a command's generated field list.
 constexpr char kPairNotes[] =
@@ -411,7 +414,7 @@ int RunTrack(const Options& options, UtcInstant now) {
 // A subcommand and what runs it.
 struct Command {
   CLI::App* App;
-  int (*Run)(const Options&, UtcInstant);
+  std::function<int(UtcInstant)> Run;
 };
 
 const Command* FindCommand(std::span<const Command> commands, std::string_view name) {
@@ -494,8 +497,18 @@ int main(int argc, char** argv) {
   track->footer(kTrackAbout + FieldsParagraph(TrackFields()) + kTrackNotes + kTimeNotes +
                 kEphemerisNotes + "--windows: " + FieldListHelp(WindowFields()) + kWindowNotes);
 
+  MapOptions mapOptions;
+  CLI::App* map = AddMapCommand(app, mapOptions);
+
+  const auto with = [&options](int (*run)(const Options&, varnolt::UtcInstant)) {
+    return [&options, run](varnolt::UtcInstant now) { return run(options, now); };
+  };
   const Command commands[] = {
-      {pair, RunPair}, {batch, RunBatch}, {locator, RunLocator}, {track, RunTrack}};
+      {pair, with(RunPair)},
+      {batch, with(RunBatch)},
+      {locator, with(RunLocator)},
+      {track, with(RunTrack)},
+      {map, [&mapOptions](varnolt::UtcInstant now) { return RunMap(mapOptions, now); }}};
   if (argc > 1 && argv[1][0] != '-' && FindCommand(commands, argv[1]) == nullptr) {
     Complain("unknown command \"" + std::string(argv[1]) + "\"; the commands are " +
              CommandNames(commands));
@@ -515,5 +528,5 @@ int main(int argc, char** argv) {
   // require_subcommand(1): exactly one command was parsed.
   const Command& chosen = *std::find_if(std::begin(commands), std::end(commands),
                                         [](const Command& c) { return c.App->parsed(); });
-  return chosen.Run(options, now);
+  return chosen.Run(now);
 }

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "cli/surface_path.h"
 #include "ephemeris/body_position.h"
 #include "ephemeris/track.h"
 #include "ephemeris/utc_instant.h"
 #include "geodesy/az_el_chord.h"
 #include "geodesy/geodesy.h"
 #include "locator/maidenhead.h"
+#include "surface/surface_path.h"
 
 namespace varnolt::cli {
 

@@ -13,9 +13,11 @@
 #include "geodesy/az_el_chord.h"
 #include "geodesy/geodesy.h"
 #include "locator/locator.h"
+#include "numtext/fixed_text.h"
 #include "numtext/parse_number.h"
 #include "numtext/whole_number.h"
 #include "ui/locator_box.h"
+#include "ui/map_window.h"
 #include "ui/platform/dispatch.h"
 #include "ui/platform/latin1.h"
 #include "ui/stored_values.h"
@@ -100,7 +102,8 @@ QString WithUnit(std::string_view number, std::string_view unit) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(parent), clock_(UtcNow), copyResults_(new QAction(this)) {
+TForm1::TForm1(QWidget* parent)
+    : TForm(parent), clock_(UtcNow), copyResults_(new QAction(this)), showMap_(new QAction(this)) {
   setupUi(this);
   boxes_ = {{{Edit1, Label1, BoxKind::kLatitude, &HomeLat, &TForm1::Edit1Change},
              {Edit2, Label2, BoxKind::kLongitude, &HomeLon, &TForm1::Edit2Change},
@@ -117,6 +120,10 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), clock_(UtcNow), copyResults_(ne
   copyResults_->setShortcutContext(Qt::WindowShortcut);
   GroupBox1->addAction(copyResults_);
   GroupBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+  showMap_->setText(tr("Show map"));
+  showMap_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  showMap_->setShortcutContext(Qt::WindowShortcut);
+  GroupBox1->addAction(showMap_);
 
   Loaded({368, 111});
   // The start captions belong to the start texts.
@@ -138,6 +145,7 @@ void TForm1::BindEvents() {
   Bind(Label7, &TLabel::Click, this, &TForm1::Label7Click);
   Bind(Label8, &TLabel::Click, this, &TForm1::Label8Click);
   Bind(copyResults_, &QAction::triggered, this, &TForm1::CopyResultsClick);
+  Bind(showMap_, &QAction::triggered, this, &TForm1::ShowMapClick);
   Bind(this, &TForm::Create, this, &TForm1::FormCreate);
 }
 
@@ -225,8 +233,9 @@ void TForm1::GroupBox1Click(QObject* /*Sender*/) {
   // A body moves: its place is taken anew at every calculation, and shown in
   // the remote boxes before they are checked.
   std::optional<BodyState> body;
+  const UtcInstant now = clock_();
   if (const std::optional<Body> named = LocatorBoxBody(Edit8->Text())) {
-    body = BodyAt(*named, clock_());
+    body = BodyAt(*named, now);
     EnterBody(*body);
   }
   for (const BoxRow& row : boxes_) CheckBox(row);
@@ -251,6 +260,7 @@ void TForm1::GroupBox1Click(QObject* /*Sender*/) {
   Label14->SetCaption(WithUnit(work.View(), "km"));
   resultsFor_ = BoxTexts();
   ShowWhetherResultsAreCurrent();
+  FollowOnMap(now);
 }
 
 void TForm1::Edit5Change(QObject* /*Sender*/) { ReadBox(*Edit5, RemoteLat); }
@@ -278,6 +288,35 @@ void TForm1::SetClock(std::function<UtcInstant()> clock) { clock_ = std::move(cl
 void TForm1::CopyResultsClick(QObject* /*Sender*/) {
   QApplication::clipboard()->setText(
       QStringList{Label12->Caption(), Label13->Caption(), Label14->Caption()}.join(u'\t'));
+}
+
+void TForm1::FollowOnMap(UtcInstant time) {
+  if (map_ == nullptr) return;
+  const QString remote = Edit8->Text().trimmed();
+  map_->Follow({{HomeLat, HomeLon},
+                map::GeoPoint{RemoteLat, RemoteLon},
+                remote.isEmpty() ? tr("remote") : remote,
+                time});
+}
+
+void TForm1::ShowMapClick(QObject* /*Sender*/) {
+  if (map_ == nullptr) {
+    map_ = new MapWindow(this);
+    Bind(map_, &MapWindow::PointChosen, this, &TForm1::MapPointClick);
+    FollowOnMap(clock_());
+  }
+  map_->show();
+  map_->raise();
+  map_->activateWindow();
+}
+
+void TForm1::MapPointClick(QObject* Sender) {
+  const map::GeoPoint point = map_->ChosenPoint();
+  // Clearing the body gives the remote height box back the text it had before.
+  if (LocatorBoxBody(Edit8->Text())) Edit8->SetText(QString());
+  Edit5->SetText(FromSingleByte(FixedText(point.Lat, 3, 4).View()));
+  Edit6->SetText(FromSingleByte(FixedText(point.Lon, 3, 4).View()));
+  GroupBox1Click(Sender);
 }
 
 }  // namespace varnolt

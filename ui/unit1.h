@@ -18,6 +18,8 @@
 
 namespace varnolt {
 
+class MapWindow;
+
 /// The window's controls (Label1 ... Edit8, GroupBox1 ...) are the public
 /// members of the generated layout class.
 class TForm1 : public TForm, public Ui::TForm1 {
@@ -41,6 +43,10 @@ class TForm1 : public TForm, public Ui::TForm1 {
   /// Puts the three shown results on the clipboard as one line, separated by
   /// tabs, for a spreadsheet.
   void CopyResultsClick(QObject* Sender);
+  /// Opens the map window, which then follows every calculation.
+  void ShowMapClick(QObject* Sender);
+  /// Makes the point double-clicked on the map the remote and calculates.
+  void MapPointClick(QObject* Sender);
 
   /// Where a calculation with the Moon or the Sun as the remote takes the
   /// time from; the system clock unless replaced (tests fix the instant).
@@ -92,6 +98,11 @@ class TForm1 : public TForm, public Ui::TForm1 {
   /// "Copy results": in the result area's context menu, and Ctrl+Shift+C
   /// anywhere in the window.
   QAction* copyResults_;
+  /// "Show map": in the result area's context menu, and Ctrl+M.
+  QAction* showMap_;
+  MapWindow* map_ = nullptr;
+  /// Shows the stored home and remote on the map, if it is open.
+  void FollowOnMap(UtcInstant time);
 };
 
 /// The program's main window, while it exists.

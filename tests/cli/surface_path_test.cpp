@@ -1,4 +1,4 @@
-#include "cli/surface_path.h"
+#include "surface/surface_path.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/long_geodesic.h"
 #include "locator/maidenhead.h"
+#include "surface/long_geodesic.h"
 
 namespace varnolt::cli {
 namespace {

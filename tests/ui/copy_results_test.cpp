@@ -51,7 +51,7 @@ TEST_F(CopyResults, CopiesTheShownResultsAsOneLineOfThreeCells) {
 
   clipboard->clear();
   EXPECT_EQ(ChooseFromContextMenu(form_->GroupBox1, FreeSurfaceOfResultArea(), entry),
-            QStringList{entry});
+            (QStringList{entry, QStringLiteral("Show map")}));
   EXPECT_EQ(clipboard->text(), kStartResults) << "what is shown, before any calculation";
   EXPECT_EQ(Results(), kNoResults) << "a right click does not calculate";
 
@@ -123,7 +123,8 @@ TEST_P(StaleResults, AreGreyedAndNotCopied) {
         std::pair{static_cast<QWidget*>(form_->Label14), QPoint(2, 2)}}) {
     clipboard->setText(untouched);
     EXPECT_EQ(ChooseFromContextMenu(control, pos, entry),
-              QStringList{c.stale ? entry + QStringLiteral(" (greyed)") : entry});
+              (QStringList{c.stale ? entry + QStringLiteral(" (greyed)") : entry,
+                           QStringLiteral("Show map")}));
     EXPECT_EQ(clipboard->text(), copied)
         << "from the menu over " << control->objectName().toStdString();
   }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
 
 #include "fpenv/fp_settings.h"
 #include "ui/platform/tapplication.h"
@@ -14,5 +16,12 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   varnolt::SetUpFloatingPoint();
   varnolt::InitializeApplication();
-  return RUN_ALL_TESTS();
+  // Settings the windows remember go to a folder of the run's own.
+  const QString settings = QDir::tempPath() + QStringLiteral("/varnolt_ui_tests_") +
+                           QString::number(QCoreApplication::applicationPid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
+  const int status = RUN_ALL_TESTS();
+  QDir(settings).removeRecursively();
+  return status;
 }

@@ -1,13 +1,13 @@
-#include "cli/surface_path.h"
+#include "surface/surface_path.h"
 
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/Math.hpp>
 #include <cmath>
 
-#include "cli/long_geodesic.h"
+#include "surface/long_geodesic.h"
 
-namespace varnolt::cli {
+namespace varnolt {
 namespace {
 
 using GeographicLib::Geodesic;
@@ -90,4 +90,4 @@ SurfacePath FindSurfacePath(double homeLat, double homeLon, double remoteLat, do
   return path;
 }
 
-}  // namespace varnolt::cli
+}  // namespace varnolt

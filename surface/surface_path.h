@@ -2,7 +2,7 @@
 // on the WGS-84 ellipsoid; heights are ignored.
 #pragma once
 
-namespace varnolt::cli {
+namespace varnolt {
 
 /// Bearings and lengths of both paths along the surface.
 struct SurfacePath {
@@ -27,4 +27,4 @@ SurfacePath FindSurfacePath(double homeLat, double homeLon, double remoteLat, do
 /// polar axis (0: the equator, 1: a meridian).
 double CentralSectionPerimeter(double sinTilt);
 
-}  // namespace varnolt::cli
+}  // namespace varnolt

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace varnolt::cli {
+namespace varnolt {
 
 /// Where a long geodesic starts and how long it is.
 struct LongGeodesic {
@@ -24,4 +24,4 @@ struct LongGeodesic {
 std::optional<LongGeodesic> SolveLongGeodesic(double homeLat, double homeLon, double remoteLat,
                                               double remoteLon, double azDeg, double distM);
 
-}  // namespace varnolt::cli
+}  // namespace varnolt

@@ -1,10 +1,10 @@
-#include "cli/long_geodesic.h"
+#include "surface/long_geodesic.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/Math.hpp>
 #include <cmath>
 
-namespace varnolt::cli {
+namespace varnolt {
 namespace {
 
 using GeographicLib::Geodesic;
@@ -65,4 +65,4 @@ std::optional<LongGeodesic> SolveLongGeodesic(double homeLat, double homeLon, do
   return std::nullopt;
 }
 
-}  // namespace varnolt::cli
+}  // namespace varnolt

@@ -1,0 +1,196 @@
+#include "cli/map_command.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "cli/batch_line.h"
+#include "cli/exit_status.h"
+#include "cli/map_cairo.h"
+#include "cli/output.h"
+#include "cli/position.h"
+#include "ephemeris/body_position.h"
+#include "ephemeris/ephemeris_error.h"
+#include "map/build_scene.h"
+#include "map/map_error.h"
+#include "surface/surface_path.h"
+
+namespace varnolt::cli {
+namespace {
+
+constexpr char kArguments[] = "<arguments>";
+
+constexpr char kMapFooter[] =
+    "An azimuthal-equidistant map on WGS-84 centred on HOME: every straight line from the "
+    "centre is a geodesic, and a point's distance from the centre is its distance along the "
+    "surface. The whole earth out to the antipode unless --radius zooms in. Each REMOTE (a "
+    "position, or moon or sun for the point under the body at --time) is drawn with its "
+    "short path as a solid line and its long path dashed; the points under the Sun and the "
+    "Moon, the greyline and the night side are those at --time.\n\n"
+    "Coastlines come from GSHHG (LGPL), in Debian's gmt-gshhg-low: crude for most of the "
+    "earth, low under 8,000 km, intermediate under 2,000 km. VARNOLT_SHORELINES names "
+    "another folder holding binned_GSHHS_{c,l,i}.nc. Without them the map is drawn without "
+    "coastlines.\n\n"
+    "Exit status: 0 all good, 1 some remotes rejected (the map shows the others), 2 usage "
+    "error (a bad HOME, --time or --output among them), unreadable --batch or failed write.";
+
+const std::map<std::string, map::MapGrid> kGrids = {{"none", map::MapGrid::None},
+                                                    {"fields", map::MapGrid::Fields},
+                                                    {"graticule", map::MapGrid::Graticule}};
+
+// The remote `word` names, or false after adding its message.
+bool ReadRemote(std::string_view word, std::string_view label, map::GeoPoint home, UtcInstant time,
+                std::string_view source, long long line, std::vector<map::MapRemote>& remotes,
+                std::string& messages) {
+  TGeoPosition at{};
+  if (const std::optional<Body> body = BodyFromName(word)) {
+    at = SubPoint(BodyAt(*body, time));
+  } else {
+    const PositionReading reading = ReadPosition(word, "remote");
+    if (!reading.Ok) {
+      AppendLineMessage(source, line, reading.Error, messages);
+      return false;
+    }
+    at = reading.Position;
+  }
+  const SurfacePath path = FindSurfacePath(home.Lat, home.Lon, at.Lat, at.Lon, true);
+  remotes.push_back(
+      {{at.Lat, at.Lon}, std::string(label.empty() ? word : label), path.LpAzDeg, path.LpDistM});
+  return true;
+}
+
+// Reads --batch into `remotes`; false when the file cannot be read.
+bool ReadBatch(const std::string& file, map::GeoPoint home, UtcInstant time,
+               std::vector<map::MapRemote>& remotes, std::string& messages, bool& rejected) {
+  std::ifstream in(file);
+  if (!in) {
+    Complain("cannot read " + file + ": " + std::strerror(errno));
+    return false;
+  }
+  std::string text;
+  for (long long number = 1; std::getline(in, text); ++number) {
+    const BatchLine line = SplitBatchLine(text, true);
+    if (!line.HasRecord) continue;
+    if (!line.Error.empty()) {
+      AppendLineMessage(file, number, line.Error, messages);
+      rejected = true;
+    } else if (!ReadRemote(line.Remote, line.Label, home, time, file, number, remotes, messages)) {
+      rejected = true;
+    }
+  }
+  if (in.bad()) {
+    Complain("cannot read " + file + ": " + std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+// The shorelines for a map of `radiusM`, or nothing after saying why.
+std::optional<map::Shorelines> LoadCoast(const std::string& folder, double radiusM) {
+  const std::string file = map::ShorelineFileFor(radiusM, folder);
+  if (file.empty()) {
+    Complain("no GSHHG shoreline file (binned_GSHHS_c.nc) in " + folder +
+             ": drawing the map without coastlines; install gmt-gshhg-low");
+    return std::nullopt;
+  }
+  try {
+    return map::ReadShorelines(file);
+  } catch (const map::MapError& error) {
+    Complain(std::string(error.what()) + ": drawing the map without coastlines");
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+CLI::App* AddMapCommand(CLI::App& app, MapOptions& options) {
+  CLI::App* command = app.add_subcommand(
+      "map", "a map centred on HOME with the paths to each REMOTE, to an SVG, PNG or PDF file");
+  command->add_option("HOME", options.Home, "home position, the map's centre")->required();
+  command->add_option("REMOTE", options.Remotes, "remote positions, moon or sun");
+  command->add_option("--batch", options.Batch, "more remotes from a file of REMOTE [LABEL] lines");
+  command->add_option("--output", options.Output, "the file: .svg, .png or .pdf")->required();
+  command->add_option("--time", options.Time,
+                      "the instant of the Sun, the Moon and the greyline, ISO 8601 UTC such as "
+                      "2026-12-24T03:00:00Z (default now)");
+  command
+      ->add_option("--radius", options.RadiusKm, "the map's radius (km; default the whole earth)")
+      ->check(CLI::Range(1.0, 1e5));
+  command->add_option("--size", options.SizePx, "the map's side (pixels, default 1024)")
+      ->check(CLI::Range(64, 16384));
+  command->add_option("--grid", options.Grid, "fields, graticule or none (default none)")
+      ->check(CLI::IsMember({"fields", "graticule", "none"}));
+  command->add_flag("--no-greyline", options.NoGreyline, "no terminator and no night side");
+  command->footer(kMapFooter);
+  const char* folder = std::getenv("VARNOLT_SHORELINES");
+  options.ShorelineFolder = folder != nullptr && *folder != '\0' ? folder : map::kShorelineFolder;
+  return command;
+}
+
+int RunMap(const MapOptions& options, UtcInstant now) {
+  const std::optional<ImageFormat> format = ImageFormatOf(options.Output);
+  if (!format) {
+    Complain("--output \"" + options.Output + "\" must end in .svg, .png or .pdf");
+    return kExitUsage;
+  }
+  UtcInstant time = now;
+  if (!options.Time.empty()) {
+    try {
+      time = ParseInstant(options.Time);
+    } catch (const EphemerisError& error) {
+      Complain(std::string("--time ") + error.what());
+      return kExitUsage;
+    }
+  }
+  if (time < kFirstBodyInstant || time > kLastBodyInstant) {
+    Complain("--time " + std::string(FormatInstant(time).View()) + " must lie between " +
+             std::string(FormatInstant(kFirstBodyInstant).View()) + " and " +
+             std::string(FormatInstant(kLastBodyInstant).View()));
+    return kExitUsage;
+  }
+  const PositionReading home = ReadStation(options.Home, "home", "home");
+  if (!home.Ok) {
+    Complain(home.Error);
+    return kExitUsage;
+  }
+  // Said before the work: a file that cannot be written is a usage error.
+  const int fd = open(options.Output.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    Complain("cannot write " + options.Output + ": " + std::strerror(errno));
+    return kExitUsage;
+  }
+  close(fd);
+
+  const map::GeoPoint centre{home.Position.Lat, home.Position.Lon};
+  std::vector<map::MapRemote> remotes;
+  std::string messages;
+  bool rejected = false;
+  for (std::size_t i = 0; i < options.Remotes.size(); ++i) {
+    rejected |= !ReadRemote(options.Remotes[i], {}, centre, time, kArguments,
+                            static_cast<long long>(i) + 1, remotes, messages);
+  }
+  if (!options.Batch.empty() &&
+      !ReadBatch(options.Batch, centre, time, remotes, messages, rejected)) {
+    return kExitUsage;
+  }
+
+  const double radiusM = options.RadiusKm * 1000;
+  const double viewM = map::ViewRadiusM(map::HomeProjection(centre.Lat, centre.Lon), radiusM);
+  const std::optional<map::Shorelines> coast = LoadCoast(options.ShorelineFolder, viewM);
+  const map::Scene scene =
+      map::BuildScene({centre, std::move(remotes), time, radiusM, kGrids.at(options.Grid),
+                       !options.NoGreyline, coast ? &*coast : nullptr});
+  std::string error;
+  if (!PaintMapFile(scene, *format, options.Output, options.SizePx, error)) {
+    Complain(error);
+    return kExitUsage;
+  }
+  WriteAll(STDERR_FILENO, messages);
+  return rejected ? kExitRejected : kExitOk;
+}
+
+}  // namespace varnolt::cli
