@@ -20,8 +20,10 @@
 #include "cli/exit_status.h"
 #include "cli/fields.h"
 #include "cli/line_stream.h"
+#include "cli/model_list_command.h"
 #include "cli/output.h"
 #include "cli/pair_record.h"
+#include "cli/point_command.h"
 #include "cli/position.h"
 #include "cli/record_writer.h"
 #include "cli/track_output.h"
@@ -427,6 +429,9 @@ int main(int argc, char** argv) {
   AddPrecisionOption(*track, options, "decimals of the text format (1 to 12, default 1)");
   track->footer(kTrackFooter);
 
+  PointCommand point(app);
+  ModelListCommands models(app);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -436,5 +441,7 @@ int main(int argc, char** argv) {
   if (pair->parsed()) return RunPair(options, now);
   if (batch->parsed()) return RunBatch(options, now);
   if (track->parsed()) return RunTrack(options, now);
+  if (point.Parsed()) return point.Run(now);
+  if (models.Parsed()) return models.Run();
   return RunLocator(options);
 }

@@ -76,10 +76,13 @@ std::optional<double> ChooseAzimuth(double azDeg, const RotatorLimits& limits, d
 }
 
 std::optional<AzEl> PlaceWithinLimits(AzEl rotator, const RotatorLimits& limits, double nearAzDeg) {
+  rotator = RoundToHundredths(rotator);
   if (!(rotator.ElDeg >= limits.MinElDeg && rotator.ElDeg <= limits.MaxElDeg)) return std::nullopt;
   const std::optional<double> az = ChooseAzimuth(rotator.AzDeg, limits, nearAzDeg);
   if (!az) return std::nullopt;
-  return AzEl{*az, rotator.ElDeg};
+  // Another turn brings back the rounding's last bit; it must not cross a limit.
+  return AzEl{std::clamp(RoundToHundredths({*az, 0}).AzDeg, limits.MinAzDeg, limits.MaxAzDeg),
+              rotator.ElDeg};
 }
 
 AzEl RoundToHundredths(AzEl position) {

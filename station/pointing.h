@@ -55,11 +55,12 @@ AzEl FromRotatorFrame(AzEl rotator, const Mount& mount);
 std::optional<double> ChooseAzimuth(double azDeg, const RotatorLimits& limits, double nearAzDeg);
 
 /// The position to send for `rotator` (the rotator's frame, azimuth in any
-/// turn), or nothing when it lies outside the limits. Never throws.
+/// turn), in hundredths of a degree, or nothing when it lies outside the
+/// limits. Never throws.
 std::optional<AzEl> PlaceWithinLimits(AzEl rotator, const RotatorLimits& limits, double nearAzDeg);
 
 /// Positions go out in hundredths of a degree, so that a repeat is an exact
-/// repeat.
+/// repeat and a limit holds for what is sent.
 AzEl RoundToHundredths(AzEl position);
 
 /// Where to aim at a target on the earth or in the air: its azimuth, and its

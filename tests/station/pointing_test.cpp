@@ -106,7 +106,8 @@ TEST(ChooseAzimuth, NearestTurnWithinTheLimits) {
   }
 }
 
-// The elevation must fit as it is; the azimuth may take another turn.
+// The elevation must fit as it is, in the hundredths sent; the azimuth may
+// take another turn.
 TEST(PlaceWithinLimits, OutOfRangeGivesNothing) {
   const RotatorLimits limits{-180, 540, 0, 90};
   struct Case {
