@@ -2,6 +2,8 @@
 
 #include <hamlib/rotator.h>
 
+#include <limits>
+
 #include "station/hamlib_handle.h"
 #include "station/number_text.h"
 
@@ -52,6 +54,13 @@ Rotator::Rotator(const DeviceSpec& device, bool southZero)
     state.az_offset = 0;
     state.el_offset = 0;
     state.south_zero = 0;
+    // The daemon checks its limits after its own south_zero; the client's
+    // copy would check the number before it, and refuse half the range.
+    constexpr float kOpen = std::numeric_limits<float>::max();
+    state.min_az = -kOpen;
+    state.max_az = kOpen;
+    state.min_el = -kOpen;
+    state.max_el = kOpen;
     southZero_ = southZero || frame_.SouthZero;
   } else {
     if (southZero) state.south_zero = 1;

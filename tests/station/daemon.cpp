@@ -1,0 +1,109 @@
+#include "daemon.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace varnolt {
+namespace {
+
+sockaddr_in Loopback(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
+}
+
+// A port the kernel has just handed out and taken back: free, unless
+// another process takes it in the moment before the daemon does.
+int FreePort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address = Loopback(0);
+  socklen_t length = sizeof address;
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    ADD_FAILURE() << "no free port";
+  }
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in address = Loopback(port);
+  const bool connected =
+      connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return connected;
+}
+
+}  // namespace
+
+Daemon::Daemon(const char* program, const std::vector<std::string>& arguments) : port_(FreePort()) {
+  std::vector<std::string> words = {
+      program, "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_)};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_ = fork();
+  if (pid_ == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execvp(program, argv.data());
+    _exit(127);
+  }
+  for (int i = 0; i < 100 && !Accepts(port_); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (!Accepts(port_)) ADD_FAILURE() << program << " does not listen on " << Address();
+}
+
+Daemon::~Daemon() { Stop(); }
+
+std::string Daemon::Address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+void Daemon::Stop() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+DaemonReading AskDaemon(const Daemon& daemon) {
+  DaemonReading reading{false, 0, 0};
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in address = Loopback(daemon.Port());
+  char text[256] = {};
+  std::size_t length = 0;
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      write(fd, "p\n", 2) == 2) {
+    // Two lines: the azimuth, then the elevation.
+    int lines = 0;
+    while (lines < 2 && length < sizeof text - 1) {
+      const ssize_t got = read(fd, text + length, sizeof text - 1 - length);
+      if (got <= 0) break;
+      for (ssize_t i = 0; i < got; ++i) lines += text[length + i] == '\n';
+      length += static_cast<std::size_t>(got);
+    }
+    reading.Ok = lines == 2;
+  }
+  close(fd);
+  char* end = nullptr;
+  reading.AzDeg = std::strtod(text, &end);
+  reading.ElDeg = std::strtod(end, &end);
+  return reading;
+}
+
+}  // namespace varnolt
