@@ -19,6 +19,7 @@
 #include "cli/bodies_at.h"
 #include "cli/exit_status.h"
 #include "cli/fields.h"
+#include "cli/follow_command.h"
 #include "cli/line_stream.h"
 #include "cli/model_list_command.h"
 #include "cli/output.h"
@@ -430,6 +431,7 @@ int main(int argc, char** argv) {
   track->footer(kTrackFooter);
 
   PointCommand point(app);
+  FollowCommand follow(app);
   ModelListCommands models(app);
 
   try {
@@ -442,6 +444,7 @@ int main(int argc, char** argv) {
   if (batch->parsed()) return RunBatch(options, now);
   if (track->parsed()) return RunTrack(options, now);
   if (point.Parsed()) return point.Run(now);
+  if (follow.Parsed()) return follow.Run(now);
   if (models.Parsed()) return models.Run();
   return RunLocator(options);
 }

@@ -1,0 +1,184 @@
+#include "cli/follow_command.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <optional>
+#include <thread>
+
+#include "cli/exit_status.h"
+#include "cli/output.h"
+#include "cli/record.h"
+#include "ephemeris/body_position.h"
+#include "ephemeris/duration.h"
+#include "ephemeris/ephemeris_error.h"
+#include "station/follow_rule.h"
+#include "station/hamlib_handle.h"
+#include "station/rotator.h"
+#include "station/station_error.h"
+
+namespace varnolt::cli {
+namespace {
+
+constexpr char kFooter[] =
+    "Runs in real time, one cycle every --cycle seconds, until --to, for --for, or until "
+    "Ctrl+C or SIGTERM, which stop the rotator and close it. With --no-wait it replays "
+    "--from to --to every --step at full speed against the real rotator, for rehearsal and "
+    "tests.\n\n"
+    "A new position goes out when the target has moved more than half of --tolerance from the "
+    "last one, aimed half a tolerance ahead so that the error stays within +-tolerance/2; at "
+    "most one command per --cycle, never the same position twice.\n\n"
+    "One record per cycle in which something happened (a position sent, or a new state). "
+    "state: tracking (a position sent), holding (within the tolerance, or a body that does not "
+    "rise within 7 days), waiting (a body below --min-el: where it will rise), unwinding (a "
+    "move of more than half a turn, to stay within the limits), out-of-range (outside the "
+    "limits: nothing sent).\n\n"
+    "Exit status: 0 done or stopped by a signal, 2 usage error or failed write, 3 the rotator "
+    "cannot be opened or stops answering.";
+
+// How far ahead the target's motion is taken for aiming ahead (seconds).
+constexpr std::int64_t kMotionS = 60;
+constexpr std::int64_t kMsPerS = 1000;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) { stopRequested = 1; }
+
+// Ctrl+C and SIGTERM end the loop at its next check, interrupting a sleep.
+void CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = RequestStop;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+bool ReadInstant(const std::string& text, const char* option, UtcInstant& instant) {
+  try {
+    instant = ParseInstant(text);
+    return true;
+  } catch (const EphemerisError& error) {
+    Complain(std::string(option) + ' ' + error.what());
+    return false;
+  }
+}
+
+bool ReadSeconds(const std::string& text, const char* option, std::int64_t& seconds) {
+  try {
+    seconds = ParseDuration(text);
+    return true;
+  } catch (const EphemerisError& error) {
+    Complain(std::string(option) + ' ' + error.what());
+    return false;
+  }
+}
+
+// Sleeps until `until` on the system clock, or until a stop is requested.
+void SleepUntil(UtcInstant until) {
+  const auto wake = std::chrono::system_clock::time_point(std::chrono::seconds(until.UnixSeconds));
+  while (stopRequested == 0 && std::chrono::system_clock::now() < wake) {
+    std::this_thread::sleep_for(std::min<std::chrono::system_clock::duration>(
+        wake - std::chrono::system_clock::now(), std::chrono::milliseconds(100)));
+  }
+}
+
+}  // namespace
+
+FollowCommand::FollowCommand(CLI::App& app)
+    : command_(app.add_subcommand("follow", "keep the rotator on TARGET seen from HOME")) {
+  AddStationOptions(*command_, options_);
+  command_->add_option("--from", from_, "with --no-wait: the first instant");
+  command_->add_option("--to", to_, "the last instant (default: until stopped)");
+  command_->add_option("--for", for_, "how long: 30s, 10m, 2h (instead of --to)");
+  command_->add_option("--step", step_, "with --no-wait: time between cycles (default 1s)");
+  command_
+      ->add_option("--cycle", cycleS_,
+                   "at most one command per this many whole seconds (default 1)")
+      ->check(CLI::Range(1, 3600));
+  command_->add_flag("--no-wait", noWait_, "replay --from to --to at full speed");
+  command_->footer(std::string(kStationFieldsHelp) + kFooter);
+}
+
+int FollowCommand::Run(UtcInstant now) const {
+  StationSetup setup;
+  if (!ReadStationOptions(options_, setup)) return kExitUsage;
+  UtcInstant from = now, to{kLastBodyInstant};
+  std::int64_t stepS = static_cast<std::int64_t>(cycleS_), forS = 0;
+  if (noWait_ && (from_.empty() || to_.empty())) {
+    Complain("--no-wait replays a span: give --from and --to");
+    return kExitUsage;
+  }
+  if (!noWait_ && !from_.empty()) {
+    Complain("--from is for a replay with --no-wait; in real time following starts now");
+    return kExitUsage;
+  }
+  if ((!from_.empty() && !ReadInstant(from_, "--from", from)) ||
+      (!to_.empty() && !ReadInstant(to_, "--to", to)) ||
+      (noWait_ && !ReadSeconds(step_, "--step", stepS)) ||
+      (!for_.empty() && !ReadSeconds(for_, "--for", forS))) {
+    return kExitUsage;
+  }
+  if (!for_.empty()) to = {from.UnixSeconds + forS};
+  if (to < from) {
+    Complain("--to comes before the start");
+    return kExitUsage;
+  }
+  SetHamlibVerbose(options_.Verbose);
+  CatchStopSignals();
+
+  std::string out;
+  setup.Writer->Begin(out);
+  Record record;
+  StationStep& step = record.Station;
+  try {
+    Rotator rotator(setup.Rotator, setup.Offsets.SouthZero);
+    Mount frame = setup.Offsets;
+    frame.SouthZero = rotator.SouthZero();
+    const FollowRule rule{rotator.Limits(), frame, setup.ToleranceDeg, cycleS_ * kMsPerS};
+    FollowMemory memory;
+    const RotatorLimits& limits = rotator.Limits();
+    step.Rotator = rotator.Position((limits.MinAzDeg + limits.MaxAzDeg) / 2);
+    std::string_view lastState;
+    for (UtcInstant t = from; t <= to && stopRequested == 0;
+         t = {t.UnixSeconds + (noWait_ ? stepS : static_cast<std::int64_t>(cycleS_))}) {
+      if (!noWait_) SleepUntil(t);
+      if (stopRequested != 0) break;
+      const Aim aim = AimAt(setup.Aimed, setup.Home, t, setup.Aiming);
+      const Aim later = AimAt(setup.Aimed, setup.Home, {t.UnixSeconds + kMotionS}, setup.Aiming);
+      const FollowDecision decision =
+          DecideFollow(aim, later, rule, t.UnixSeconds * kMsPerS, step.Rotator->AzDeg, memory);
+      if (decision.Send) rotator.SetPosition(*decision.Send);
+      step.Rotator =
+          rotator.Position(memory.LastSent ? memory.LastSent->AzDeg : step.Rotator->AzDeg);
+      if (!decision.Send && decision.State == lastState) continue;
+      lastState = decision.State;
+      step.Time = FormatInstant(t);
+      step.Target = aim.Target;
+      step.Sent = memory.LastSent;
+      step.State = decision.State;
+      setup.Writer->Write(record, out);
+      const WriteResult written = WriteAll(STDOUT_FILENO, out);
+      out.clear();
+      if (written == WriteResult::kClosed) break;
+      if (written == WriteResult::kFailed) {
+        Complain(std::string("cannot write the output: ") + std::strerror(errno));
+        rotator.Stop();
+        return kExitUsage;
+      }
+    }
+    if (stopRequested != 0) rotator.Stop();
+  } catch (const StationError& error) {
+    Complain(error.what());
+    return error.What() == StationError::Kind::kBadSetting ? kExitUsage : kExitUnreachable;
+  } catch (const EphemerisError& error) {
+    Complain(error.what());
+    return kExitUsage;
+  }
+  if (!out.empty()) WriteAll(STDOUT_FILENO, out);
+  return kExitOk;
+}
+
+}  // namespace varnolt::cli

@@ -1,0 +1,130 @@
+// varnolt-cli follow against rotctld: a replay across north, a body waited
+// for below the horizon, and a stop by SIGTERM in real time.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli_run.h"
+#include "daemon.h"
+#include "station/aim.h"
+
+namespace varnolt {
+namespace {
+
+struct Row {
+  std::string Time;
+  double SentAz;
+  std::string State;
+};
+
+// Rows of "time,sent_az_deg,state" csv after its header.
+std::vector<Row> Rows(const std::string& csv) {
+  std::vector<Row> rows;
+  std::istringstream lines(csv);
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line)) {
+    const std::size_t a = line.find(','), b = line.rfind(',');
+    rows.push_back(
+        {line.substr(0, a), std::strtod(line.c_str() + a + 1, nullptr), line.substr(b + 1)});
+  }
+  return rows;
+}
+
+// The Sun from 78.2 N, 15.6 E crosses north at local midnight in June.
+std::vector<Row> ReplayMidnightSun(const Daemon& daemon) {
+  const CliRun run = RunCli("follow sun 78.2,15.6 --rotator 2:" + daemon.Address() +
+                            " --no-wait --from 2026-06-21T22:00:00Z --to 2026-06-22T00:00:00Z "
+                            "--step 60s --format csv --fields time,sent_az_deg,state");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  return Rows(run.Out);
+}
+
+// With an overlap no command jumps by more than the target's motion
+// between two (2 degrees, aimed a degree ahead): it goes on past north.
+TEST(FollowDaemon, CrossingNorthWithAnOverlap) {
+  const Daemon daemon("rotctld", {"-C", "min_az=-180,max_az=540"});
+  const std::vector<Row> rows = ReplayMidnightSun(daemon);
+  ASSERT_GT(rows.size(), 10u);
+  bool crossed = false;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_LT(std::abs(rows[i].SentAz - rows[i - 1].SentAz), 2.5) << rows[i].Time;
+    EXPECT_TRUE(rows[i].State == "tracking" || rows[i].State == "holding") << rows[i].State;
+    crossed = crossed || (rows[i - 1].SentAz < 0 && rows[i].SentAz > 0);
+  }
+  EXPECT_TRUE(crossed);
+  EXPECT_LT(rows.front().SentAz, 0);  // -10, not 350: nearer to the rotator at 0
+}
+
+// Without one the rotator must turn back at the stop: one move, said so.
+TEST(FollowDaemon, CrossingNorthWithoutAnOverlapUnwinds) {
+  const Daemon daemon("rotctld", {"-C", "min_az=0,max_az=360"});
+  int unwinding = 0;
+  for (const Row& row : ReplayMidnightSun(daemon)) unwinding += row.State == "unwinding";
+  EXPECT_EQ(unwinding, 1);
+}
+
+// Below the horizon the rotator waits where the Moon will rise, at the
+// minimum elevation.
+TEST(FollowDaemon, WaitsAtTheRiseAzimuth) {
+  const Daemon daemon("rotctld");
+  const CliRun run = RunCli("follow moon JN56tr --rotator 2:" + daemon.Address() +
+                            " --no-wait --from 2026-12-24T08:00:00Z --to 2026-12-24T08:00:00Z "
+                            "--format csv --fields time,sent_az_deg,state");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  const std::vector<Row> rows = Rows(run.Out);
+  ASSERT_EQ(rows.size(), 1u);
+  const Aim aim =
+      AimAt({Body::Moon, {}}, {46.7292, 11.625, 0}, ParseInstant("2026-12-24T08:00:00Z"), {});
+  EXPECT_NEAR(rows[0].SentAz, aim.Sky.AzDeg, 0.005);
+  EXPECT_EQ(rows[0].State, "waiting");
+}
+
+// SIGTERM in the middle of a 90 degree turn: the rotator stops where it is
+// and the program ends cleanly.
+TEST(FollowDaemon, SigtermStopsTheRotator) {
+  const Daemon daemon("rotctld");
+  const std::string out = testing::TempDir() + "varnolt_follow_" + std::to_string(getpid());
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const std::string rotator = "2:" + daemon.Address();
+    freopen(out.c_str(), "w", stdout);
+    execl(VARNOLT_CLI, VARNOLT_CLI, "follow", "0,1", "0,0", "--rotator", rotator.c_str(),
+          "--format", "csv", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // The first record says the position went out.
+  std::string text;
+  for (int i = 0; i < 100 && text.find("tracking") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(out);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_NE(text.find("tracking"), std::string::npos) << text;
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  kill(pid, SIGTERM);
+  int status = -1;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  std::remove(out.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const DaemonReading first = AskDaemon(daemon);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const DaemonReading second = AskDaemon(daemon);
+  ASSERT_TRUE(first.Ok && second.Ok);
+  EXPECT_EQ(first.AzDeg, second.AzDeg);
+  EXPECT_LT(second.AzDeg, 80);
+}
+
+}  // namespace
+}  // namespace varnolt
