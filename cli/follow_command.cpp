@@ -4,19 +4,25 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <thread>
 
 #include "cli/exit_status.h"
 #include "cli/output.h"
+#include "cli/position.h"
 #include "cli/record.h"
 #include "ephemeris/body_position.h"
 #include "ephemeris/duration.h"
 #include "ephemeris/ephemeris_error.h"
+#include "ephemeris/track.h"
+#include "station/doppler.h"
 #include "station/follow_rule.h"
 #include "station/hamlib_handle.h"
+#include "station/rig.h"
 #include "station/rotator.h"
 #include "station/station_error.h"
 
@@ -36,8 +42,16 @@ constexpr char kFooter[] =
     "rise within 7 days), waiting (a body below --min-el: where it will rise), unwinding (a "
     "move of more than half a turn, to stay within the limits), out-of-range (outside the "
     "limits: nothing sent).\n\n"
+    "With --rig, --freq and --doppler the radio is tuned around the sked frequency for the "
+    "Moon's Doppler, D the DX Doppler (with DX) and S the own-echo Doppler, as track computes "
+    "them: none (RX 0, TX 0), full-dx (RX +D, TX -D), constant-moon (RX +S/2, TX -S/2), "
+    "own-echo (RX +S, TX 0). RX goes on the current VFO, TX through split. Corrections are "
+    "rounded to --freq-step hertz and sent when they change; the Sun and a position get "
+    "none.\n\n"
     "Exit status: 0 done or stopped by a signal, 2 usage error or failed write, 3 the rotator "
     "cannot be opened or stops answering.";
+
+constexpr double kHzPerMhz = 1e6;
 
 // How far ahead the target's motion is taken for aiming ahead (seconds).
 constexpr std::int64_t kMotionS = 60;
@@ -99,6 +113,18 @@ FollowCommand::FollowCommand(CLI::App& app)
                    "at most one command per this many whole seconds (default 1)")
       ->check(CLI::Range(1, 3600));
   command_->add_flag("--no-wait", noWait_, "replay --from to --to at full speed");
+  command_->add_option("DX", dx_, "the other station's position, for --doppler full-dx");
+  command_->add_option("--rig", rig_,
+                       "the radio: MODEL:PORT, such as 2:127.0.0.1:4532 for rigctld");
+  command_->add_option("--rig-conf", rigConf_, "Hamlib settings of the radio: key=value,...");
+  command_->add_option("--freq", freqMhz_, "the sked frequency (MHz, kept in whole hertz)");
+  command_->add_option("--doppler", doppler_,
+                       "none, full-dx, constant-moon or own-echo (default none)");
+  command_
+      ->add_option("--freq-step", freqStepHz_,
+                   "corrections in whole steps of this many hertz (default 1); no finer "
+                   "than the radio tunes")
+      ->check(CLI::Range(1, 1000000));
   command_->footer(std::string(kStationFieldsHelp) + kFooter);
 }
 
@@ -126,6 +152,47 @@ int FollowCommand::Run(UtcInstant now) const {
     Complain("--to comes before the start");
     return kExitUsage;
   }
+  std::optional<TGeoPosition> dx;
+  if (!dx_.empty()) {
+    const PositionReading reading = ReadStation(dx_, "dx", "DX");
+    if (!reading.Ok) {
+      Complain(reading.Error);
+      return kExitUsage;
+    }
+    dx = reading.Position;
+  }
+  const std::optional<DopplerMode> mode = DopplerModeFromName(doppler_);
+  if (!mode) {
+    Complain("--doppler must be none, full-dx, constant-moon or own-echo");
+    return kExitUsage;
+  }
+  if (NeedsDx(*mode) && !dx) {
+    Complain("--doppler " + doppler_ + " needs the DX station's position");
+    return kExitUsage;
+  }
+  if (rig_.empty() && (freqMhz_ != 0 || *mode != DopplerMode::kNone)) {
+    Complain("--freq and --doppler tune a radio: give --rig");
+    return kExitUsage;
+  }
+  DeviceSpec rigDevice;
+  if (!rig_.empty()) {
+    const DeviceReading reading = ReadDevice(rig_, "--rig");
+    std::string error;
+    if (!reading.Ok) {
+      Complain(reading.Error);
+      return kExitUsage;
+    }
+    rigDevice = reading.Device;
+    if (!ReadDeviceConf(rigConf_, "--rig-conf", rigDevice.Conf, error)) {
+      Complain(error);
+      return kExitUsage;
+    }
+    if (!(std::isfinite(freqMhz_) && freqMhz_ > 0)) {
+      Complain("--rig needs --freq, a positive number of MHz");
+      return kExitUsage;
+    }
+  }
+  const double skedHz = static_cast<double>(std::llround(freqMhz_ * kHzPerMhz));
   SetHamlibVerbose(options_.Verbose);
   CatchStopSignals();
 
@@ -135,6 +202,8 @@ int FollowCommand::Run(UtcInstant now) const {
   StationStep& step = record.Station;
   try {
     Rotator rotator(setup.Rotator, setup.Offsets.SouthZero);
+    const std::unique_ptr<Rig> rig = rig_.empty() ? nullptr : std::make_unique<Rig>(rigDevice);
+    std::optional<Dials> lastDials;
     Mount frame = setup.Offsets;
     frame.SouthZero = rotator.SouthZero();
     const FollowRule rule{rotator.Limits(), frame, setup.ToleranceDeg, cycleS_ * kMsPerS};
@@ -151,9 +220,30 @@ int FollowCommand::Run(UtcInstant now) const {
       const FollowDecision decision =
           DecideFollow(aim, later, rule, t.UnixSeconds * kMsPerS, step.Rotator->AzDeg, memory);
       if (decision.Send) rotator.SetPosition(*decision.Send);
+      bool tuned = false;
+      if (rig) {
+        double dxHz = 0, echoHz = 0;
+        if (setup.Aimed.Sky == Body::Moon) {
+          const TrackRecord moon =
+              TrackAt({Body::Moon, setup.Home, dx, setup.Aiming.MinElDeg, skedHz}, t);
+          echoHz = *moon.SelfDopplerHz;
+          if (moon.DxDopplerHz) dxHz = *moon.DxDopplerHz;
+        }
+        const Dials dials = DopplerDials(*mode, skedHz, dxHz, echoHz, freqStepHz_);
+        if (dials != lastDials) {
+          // TX first: Hamlib 4.5's network client skips a split frequency
+          // equal to what it reads back, and it reads the RX VFO.
+          rig->SetTxFrequency(dials.TxHz);
+          rig->SetFrequency(dials.RxHz);
+          lastDials = dials;
+          tuned = true;
+          step.RxHz = dials.RxHz;
+          step.TxHz = dials.TxHz;
+        }
+      }
       step.Rotator =
           rotator.Position(memory.LastSent ? memory.LastSent->AzDeg : step.Rotator->AzDeg);
-      if (!decision.Send && decision.State == lastState) continue;
+      if (!decision.Send && !tuned && decision.State == lastState) continue;
       lastState = decision.State;
       step.Time = FormatInstant(t);
       step.Target = aim.Target;

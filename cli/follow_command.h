@@ -27,6 +27,9 @@ class FollowCommand {
   CLI::App* command_;
   StationOptions options_;
   std::string from_, to_, for_, step_ = "1s";
+  std::string dx_, rig_, rigConf_, doppler_ = "none";
+  double freqMhz_ = 0;
+  int freqStepHz_ = 1;
   int cycleS_ = 1;
   bool noWait_ = false;
 };

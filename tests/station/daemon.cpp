@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace varnolt {
@@ -81,29 +83,33 @@ void Daemon::Stop() {
   pid_ = -1;
 }
 
-DaemonReading AskDaemon(const Daemon& daemon) {
-  DaemonReading reading{false, 0, 0};
+std::string AskRaw(const Daemon& daemon, const char* command, int lines) {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
   const sockaddr_in address = Loopback(daemon.Port());
-  char text[256] = {};
-  std::size_t length = 0;
+  std::string answer;
+  const std::size_t length = std::strlen(command);
   if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-      write(fd, "p\n", 2) == 2) {
-    // Two lines: the azimuth, then the elevation.
-    int lines = 0;
-    while (lines < 2 && length < sizeof text - 1) {
-      const ssize_t got = read(fd, text + length, sizeof text - 1 - length);
+      write(fd, command, length) == static_cast<ssize_t>(length)) {
+    char buffer[256];
+    int seen = 0;
+    while (seen < lines) {
+      const ssize_t got = read(fd, buffer, sizeof buffer);
       if (got <= 0) break;
-      for (ssize_t i = 0; i < got; ++i) lines += text[length + i] == '\n';
-      length += static_cast<std::size_t>(got);
+      for (ssize_t i = 0; i < got; ++i) seen += buffer[i] == '\n';
+      answer.append(buffer, static_cast<std::size_t>(got));
     }
-    reading.Ok = lines == 2;
   }
   close(fd);
+  return answer;
+}
+
+DaemonReading AskDaemon(const Daemon& daemon) {
+  // Two lines: the azimuth, then the elevation.
+  const std::string answer = AskRaw(daemon, "p\n", 2);
   char* end = nullptr;
-  reading.AzDeg = std::strtod(text, &end);
-  reading.ElDeg = std::strtod(end, &end);
-  return reading;
+  const double az = std::strtod(answer.c_str(), &end);
+  const double el = std::strtod(end, &end);
+  return {std::count(answer.begin(), answer.end(), '\n') >= 2, az, el};
 }
 
 }  // namespace varnolt

@@ -41,4 +41,8 @@ struct DaemonReading {
 };
 DaemonReading AskDaemon(const Daemon& daemon);
 
+/// The first `lines` lines rigctld or rotctld at `daemon` answers to
+/// `command` (such as "f\n"), as any client gets them.
+std::string AskRaw(const Daemon& daemon, const char* command, int lines);
+
 }  // namespace varnolt

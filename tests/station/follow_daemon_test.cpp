@@ -14,8 +14,10 @@
 #include <thread>
 #include <vector>
 
+#include "cli/position.h"
 #include "cli_run.h"
 #include "daemon.h"
+#include "ephemeris/track.h"
 #include "station/aim.h"
 
 namespace varnolt {
@@ -124,6 +126,44 @@ TEST(FollowDaemon, SigtermStopsTheRotator) {
   ASSERT_TRUE(first.Ok && second.Ok);
   EXPECT_EQ(first.AzDeg, second.AzDeg);
   EXPECT_LT(second.AzDeg, 80);
+}
+
+// The Moon from JN56tr with FN30as as DX on 1296.1 MHz, at one instant:
+// each mode's dials as its table says, on the daemon's VFO and in split.
+TEST(FollowDaemon, DopplerModesThroughRigctld) {
+  const Daemon rig("rigctld");
+  const double sked = 1296100000;
+  const TrackRecord moon =
+      TrackAt({Body::Moon, {46.7292, 11.625, 0}, cli::ReadPosition("FN30as", "").Position, 0, sked},
+              ParseInstant("2026-12-24T04:00:00Z"));
+  const double d = std::round(*moon.DxDopplerHz), s = *moon.SelfDopplerHz;
+  struct Case {
+    const char* Mode;
+    double Rx, Tx;
+  } const cases[] = {
+      {"none", sked, sked},
+      {"full-dx", sked + d, sked - d},
+      {"constant-moon", sked + std::round(s / 2), sked - std::round(s / 2)},
+      {"own-echo", sked + std::round(s), sked},
+  };
+  for (const Case& c : cases) {
+    const CliRun run =
+        RunCli(std::string("follow moon JN56tr FN30as --rotator 1 --rig 2:") + rig.Address() +
+               " --freq 1296.1 --doppler " + c.Mode +
+               " --no-wait --from 2026-12-24T04:00:00Z --to 2026-12-24T04:00:00Z --format csv "
+               "--fields rx_hz,tx_hz");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    const std::string rx = std::to_string(std::llround(c.Rx)),
+                      tx = std::to_string(std::llround(c.Tx));
+    EXPECT_EQ(run.Out, "rx_hz,tx_hz\n" + rx + ',' + tx + '\n') << c.Mode;
+    EXPECT_EQ(std::strtod(AskRaw(rig, "f\n", 1).c_str(), nullptr), c.Rx) << c.Mode;
+    EXPECT_EQ(std::strtod(AskRaw(rig, "i\n", 1).c_str(), nullptr), c.Tx) << c.Mode;
+  }
+  const CliRun noDx = RunCli("follow moon JN56tr --rotator 1 --rig 2:" + rig.Address() +
+                             " --freq 1296.1 --doppler full-dx --no-wait --from 2026-12-24 --to "
+                             "2026-12-24");
+  EXPECT_EQ(noDx.Status, 2);
+  EXPECT_EQ(noDx.Err, "varnolt-cli: --doppler full-dx needs the DX station's position\n");
 }
 
 }  // namespace
