@@ -41,7 +41,8 @@ constexpr char kFooter[] =
     "state: tracking (a position sent), holding (within the tolerance, or a body that does not "
     "rise within 7 days), waiting (a body below --min-el: where it will rise), unwinding (a "
     "move of more than half a turn, to stay within the limits), out-of-range (outside the "
-    "limits: nothing sent).\n\n"
+    "limits: nothing sent), reconnecting (the rotator stopped answering: it is closed and "
+    "opened again after 1, 2, 4 ... 30 seconds, and the position sent again).\n\n"
     "With --rig, --freq and --doppler the radio is tuned around the sked frequency for the "
     "Moon's Doppler, D the DX Doppler (with DX) and S the own-echo Doppler, as track computes "
     "them: none (RX 0, TX 0), full-dx (RX +D, TX -D), constant-moon (RX +S/2, TX -S/2), "
@@ -49,7 +50,7 @@ constexpr char kFooter[] =
     "rounded to --freq-step hertz and sent when they change; the Sun and a position get "
     "none.\n\n"
     "Exit status: 0 done or stopped by a signal, 2 usage error or failed write, 3 the rotator "
-    "cannot be opened or stops answering.";
+    "cannot be opened at the start, or the radio stops answering.";
 
 constexpr double kHzPerMhz = 1e6;
 
@@ -201,25 +202,65 @@ int FollowCommand::Run(UtcInstant now) const {
   Record record;
   StationStep& step = record.Station;
   try {
-    Rotator rotator(setup.Rotator, setup.Offsets.SouthZero);
+    auto rotator = std::make_unique<Rotator>(setup.Rotator, setup.Offsets.SouthZero);
     const std::unique_ptr<Rig> rig = rig_.empty() ? nullptr : std::make_unique<Rig>(rigDevice);
     std::optional<Dials> lastDials;
     Mount frame = setup.Offsets;
-    frame.SouthZero = rotator.SouthZero();
-    const FollowRule rule{rotator.Limits(), frame, setup.ToleranceDeg, cycleS_ * kMsPerS};
+    frame.SouthZero = rotator->SouthZero();
+    const FollowRule rule{rotator->Limits(), frame, setup.ToleranceDeg, cycleS_ * kMsPerS};
     FollowMemory memory;
-    const RotatorLimits& limits = rotator.Limits();
-    step.Rotator = rotator.Position((limits.MinAzDeg + limits.MaxAzDeg) / 2);
+    const RotatorLimits& limits = rule.Limits;
+    step.Rotator = rotator->Position((limits.MinAzDeg + limits.MaxAzDeg) / 2);
     std::string_view lastState;
+    // Writes the record; false when the output is gone.
+    int status = kExitOk;
+    auto write = [&](UtcInstant t, std::string_view state) {
+      step.Time = FormatInstant(t);
+      step.Sent = memory.LastSent;
+      step.State = state;
+      setup.Writer->Write(record, out);
+      const WriteResult written = WriteAll(STDOUT_FILENO, out);
+      out.clear();
+      if (written == WriteResult::kFailed) {
+        Complain(std::string("cannot write the output: ") + std::strerror(errno));
+        status = kExitUsage;
+      }
+      return written == WriteResult::kWritten;
+    };
     for (UtcInstant t = from; t <= to && stopRequested == 0;
          t = {t.UnixSeconds + (noWait_ ? stepS : static_cast<std::int64_t>(cycleS_))}) {
       if (!noWait_) SleepUntil(t);
       if (stopRequested != 0) break;
       const Aim aim = AimAt(setup.Aimed, setup.Home, t, setup.Aiming);
       const Aim later = AimAt(setup.Aimed, setup.Home, {t.UnixSeconds + kMotionS}, setup.Aiming);
+      step.Target = aim.Target;
       const FollowDecision decision =
           DecideFollow(aim, later, rule, t.UnixSeconds * kMsPerS, step.Rotator->AzDeg, memory);
-      if (decision.Send) rotator.SetPosition(*decision.Send);
+      try {
+        if (decision.Send) rotator->SetPosition(*decision.Send);
+        step.Rotator =
+            rotator->Position(memory.LastSent ? memory.LastSent->AzDeg : step.Rotator->AzDeg);
+      } catch (const StationError& error) {
+        if (error.What() != StationError::Kind::kFailed) throw;
+        // A daemon that died fails every call at once: close, and open
+        // again after 1, 2, 4 ... 30 seconds, saying so each time.
+        Complain(error.what());
+        rotator.reset();
+        for (int waitS = 1; !rotator && stopRequested == 0; waitS = std::min(2 * waitS, 30)) {
+          if (!write(noWait_ ? t : UtcNow(), "reconnecting")) return status;
+          SleepUntil({UtcNow().UnixSeconds + waitS});
+          try {
+            rotator = std::make_unique<Rotator>(setup.Rotator, setup.Offsets.SouthZero);
+          } catch (const StationError& again) {
+            if (again.What() == StationError::Kind::kBadSetting) throw;
+          }
+        }
+        if (!rotator) break;
+        memory = {};  // the position goes out again
+        lastState = "reconnecting";
+        if (!noWait_) t = {UtcNow().UnixSeconds - cycleS_};
+        continue;
+      }
       bool tuned = false;
       if (rig) {
         double dxHz = 0, echoHz = 0;
@@ -241,25 +282,14 @@ int FollowCommand::Run(UtcInstant now) const {
           step.TxHz = dials.TxHz;
         }
       }
-      step.Rotator =
-          rotator.Position(memory.LastSent ? memory.LastSent->AzDeg : step.Rotator->AzDeg);
       if (!decision.Send && !tuned && decision.State == lastState) continue;
       lastState = decision.State;
-      step.Time = FormatInstant(t);
-      step.Target = aim.Target;
-      step.Sent = memory.LastSent;
-      step.State = decision.State;
-      setup.Writer->Write(record, out);
-      const WriteResult written = WriteAll(STDOUT_FILENO, out);
-      out.clear();
-      if (written == WriteResult::kClosed) break;
-      if (written == WriteResult::kFailed) {
-        Complain(std::string("cannot write the output: ") + std::strerror(errno));
-        rotator.Stop();
-        return kExitUsage;
+      if (!write(t, decision.State)) {
+        if (status != kExitOk) rotator->Stop();
+        return status;
       }
     }
-    if (stopRequested != 0) rotator.Stop();
+    if (stopRequested != 0 && rotator) rotator->Stop();
   } catch (const StationError& error) {
     Complain(error.what());
     return error.What() == StationError::Kind::kBadSetting ? kExitUsage : kExitUnreachable;

@@ -51,25 +51,29 @@ bool Accepts(int port) {
 
 }  // namespace
 
-Daemon::Daemon(const char* program, const std::vector<std::string>& arguments) : port_(FreePort()) {
-  std::vector<std::string> words = {
-      program, "-m", "1", "-T", "127.0.0.1", "-t", std::to_string(port_)};
-  words.insert(words.end(), arguments.begin(), arguments.end());
+Daemon::Daemon(const char* program, const std::vector<std::string>& arguments)
+    : words_{program, "-m", "1", "-T", "127.0.0.1", "-t"}, port_(FreePort()) {
+  words_.push_back(std::to_string(port_));
+  words_.insert(words_.end(), arguments.begin(), arguments.end());
+  Start();
+}
+
+void Daemon::Start() {
   std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
+  for (std::string& word : words_) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ == 0) {
     const int null = open("/dev/null", O_RDWR);
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
-    execvp(program, argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   for (int i = 0; i < 100 && !Accepts(port_); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  if (!Accepts(port_)) ADD_FAILURE() << program << " does not listen on " << Address();
+  if (!Accepts(port_)) ADD_FAILURE() << words_[0] << " does not listen on " << Address();
 }
 
 Daemon::~Daemon() { Stop(); }
@@ -104,8 +108,13 @@ std::string AskRaw(const Daemon& daemon, const char* command, int lines) {
 }
 
 DaemonReading AskDaemon(const Daemon& daemon) {
-  // Two lines: the azimuth, then the elevation.
-  const std::string answer = AskRaw(daemon, "p\n", 2);
+  // Two lines: the azimuth, then the elevation. A daemon still closing the
+  // program's connection may drop a new one, so it is asked again.
+  std::string answer;
+  for (int i = 0; i < 10 && std::count(answer.begin(), answer.end(), '\n') < 2; ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    answer = AskRaw(daemon, "p\n", 2);
+  }
   char* end = nullptr;
   const double az = std::strtod(answer.c_str(), &end);
   const double el = std::strtod(end, &end);

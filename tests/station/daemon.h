@@ -25,16 +25,21 @@ class Daemon {
   /// Stops it now; its port then refuses connections.
   void Stop();
 
+  /// Starts it again on the same port.
+  void Start();
+
   int Port() const { return port_; }
 
  private:
+  std::vector<std::string> words_;
   int port_ = 0;
   pid_t pid_ = -1;
 };
 
 /// The rotator's position as rotctld at `daemon` gives it to any client
 /// that sends "p": azimuth and elevation in degrees, its own south_zero
-/// undone. (Hamlib's rotctl would undo it a second time.)
+/// undone (Hamlib's rotctl would undo it a second time). Asked again a few
+/// times while the daemon drops the connection.
 struct DaemonReading {
   bool Ok;
   double AzDeg, ElDeg;

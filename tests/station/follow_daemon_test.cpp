@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -93,39 +94,78 @@ TEST(FollowDaemon, WaitsAtTheRiseAzimuth) {
   EXPECT_EQ(rows[0].State, "waiting");
 }
 
+// Follows a station 90 degrees east in real time, its records in a file.
+class LiveFollow {
+ public:
+  explicit LiveFollow(const Daemon& daemon)
+      : out_(testing::TempDir() + "varnolt_follow_" + std::to_string(getpid())) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      const std::string rotator = "2:" + daemon.Address();
+      if (freopen(out_.c_str(), "w", stdout) == nullptr) _exit(126);
+      if (freopen("/dev/null", "w", stderr) == nullptr) _exit(126);
+      execl(VARNOLT_CLI, VARNOLT_CLI, "follow", "0,1", "0,0", "--rotator", rotator.c_str(),
+            "--format", "csv", "--fields", "state", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~LiveFollow() { std::remove(out_.c_str()); }
+
+  // Waits up to 20 seconds for the records to end with `tail`.
+  bool WaitFor(const std::string& tail) {
+    for (int i = 0; i < 400; ++i) {
+      std::ifstream in(out_);
+      text_.assign(std::istreambuf_iterator<char>(in), {});
+      if (text_.size() >= tail.size() &&
+          text_.compare(text_.size() - tail.size(), tail.size(), tail) == 0)
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  const std::string& Text() const { return text_; }
+
+  // SIGTERM; the exit status.
+  int Terminate() {
+    kill(pid_, SIGTERM);
+    int status = -1;
+    waitpid(pid_, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  std::string out_, text_;
+  pid_t pid_ = -1;
+};
+
 // SIGTERM in the middle of a 90 degree turn: the rotator stops where it is
 // and the program ends cleanly.
 TEST(FollowDaemon, SigtermStopsTheRotator) {
   const Daemon daemon("rotctld");
-  const std::string out = testing::TempDir() + "varnolt_follow_" + std::to_string(getpid());
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const std::string rotator = "2:" + daemon.Address();
-    freopen(out.c_str(), "w", stdout);
-    execl(VARNOLT_CLI, VARNOLT_CLI, "follow", "0,1", "0,0", "--rotator", rotator.c_str(),
-          "--format", "csv", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  // The first record says the position went out.
-  std::string text;
-  for (int i = 0; i < 100 && text.find("tracking") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::ifstream in(out);
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  ASSERT_NE(text.find("tracking"), std::string::npos) << text;
+  LiveFollow follow(daemon);
+  ASSERT_TRUE(follow.WaitFor("state\ntracking\n")) << follow.Text();
   std::this_thread::sleep_for(std::chrono::seconds(1));
-  kill(pid, SIGTERM);
-  int status = -1;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  std::remove(out.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(follow.Terminate(), 0);
   const DaemonReading first = AskDaemon(daemon);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const DaemonReading second = AskDaemon(daemon);
   ASSERT_TRUE(first.Ok && second.Ok);
   EXPECT_EQ(first.AzDeg, second.AzDeg);
   EXPECT_LT(second.AzDeg, 80);
+}
+
+// A daemon killed while following, then started again: reconnecting
+// records, then the position goes out again.
+TEST(FollowDaemon, ReconnectsToADaemonThatCameBack) {
+  Daemon daemon("rotctld");
+  LiveFollow follow(daemon);
+  ASSERT_TRUE(follow.WaitFor("tracking\n")) << follow.Text();
+  daemon.Stop();
+  ASSERT_TRUE(follow.WaitFor("reconnecting\nreconnecting\n")) << follow.Text();
+  daemon.Start();
+  ASSERT_TRUE(follow.WaitFor("reconnecting\ntracking\n")) << follow.Text();
+  EXPECT_EQ(follow.Terminate(), 0);
 }
 
 // The Moon from JN56tr with FN30as as DX on 1296.1 MHz, at one instant:
@@ -156,8 +196,16 @@ TEST(FollowDaemon, DopplerModesThroughRigctld) {
     const std::string rx = std::to_string(std::llround(c.Rx)),
                       tx = std::to_string(std::llround(c.Tx));
     EXPECT_EQ(run.Out, "rx_hz,tx_hz\n" + rx + ',' + tx + '\n') << c.Mode;
-    EXPECT_EQ(std::strtod(AskRaw(rig, "f\n", 1).c_str(), nullptr), c.Rx) << c.Mode;
-    EXPECT_EQ(std::strtod(AskRaw(rig, "i\n", 1).c_str(), nullptr), c.Tx) << c.Mode;
+    // Both dials in one exchange; a daemon still closing the program's
+    // connection may drop a new one, so it is asked again.
+    std::string dials;
+    for (int i = 0; i < 10 && std::count(dials.begin(), dials.end(), '\n') < 2; ++i) {
+      if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      dials = AskRaw(rig, "f\ni\n", 2);
+    }
+    char* end = nullptr;
+    EXPECT_EQ(std::strtod(dials.c_str(), &end), c.Rx) << c.Mode << " [" << dials << "]";
+    EXPECT_EQ(std::strtod(end, nullptr), c.Tx) << c.Mode << " [" << dials << "]";
   }
   const CliRun noDx = RunCli("follow moon JN56tr --rotator 1 --rig 2:" + rig.Address() +
                              " --freq 1296.1 --doppler full-dx --no-wait --from 2026-12-24 --to "
