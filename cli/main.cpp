@@ -24,10 +24,13 @@
 #include "cli/exit_status.h"
 #include "cli/field_options.h"
 #include "cli/fields.h"
+#include "cli/follow_command.h"
 #include "cli/line_stream.h"
 #include "cli/map_command.h"
+#include "cli/model_list_command.h"
 #include "cli/output.h"
 #include "cli/pair_record.h"
+#include "cli/point_command.h"
 #include "cli/position.h"
 #include "cli/record_writer.h"
 #include "cli/time_option.h"
@@ -499,16 +502,24 @@ int main(int argc, char** argv) {
 
   MapOptions mapOptions;
   CLI::App* map = AddMapCommand(app, mapOptions);
+  PointCommand point(app);
+  FollowCommand follow(app);
+  ModelListCommands models(app);
 
   const auto with = [&options](int (*run)(const Options&, varnolt::UtcInstant)) {
     return [&options, run](varnolt::UtcInstant now) { return run(options, now); };
   };
+  const auto listModels = [&models](varnolt::UtcInstant) { return models.Run(); };
   const Command commands[] = {
       {pair, with(RunPair)},
       {batch, with(RunBatch)},
       {locator, with(RunLocator)},
       {track, with(RunTrack)},
-      {map, [&mapOptions](varnolt::UtcInstant now) { return RunMap(mapOptions, now); }}};
+      {map, [&mapOptions](varnolt::UtcInstant now) { return RunMap(mapOptions, now); }},
+      {point.App(), [&point](varnolt::UtcInstant now) { return point.Run(now); }},
+      {follow.App(), [&follow](varnolt::UtcInstant now) { return follow.Run(now); }},
+      {models.Rotators(), listModels},
+      {models.Rigs(), listModels}};
   if (argc > 1 && argv[1][0] != '-' && FindCommand(commands, argv[1]) == nullptr) {
     Complain("unknown command \"" + std::string(argv[1]) + "\"; the commands are " +
              CommandNames(commands));

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/station_step.h"
 #include "ephemeris/body_position.h"
 #include "ephemeris/track.h"
 #include "ephemeris/utc_instant.h"
@@ -41,6 +42,9 @@ struct Record {
   InstantText Time;  ///< Track.Time as text
   TrackWindow Window{};
   InstantText WindowStart, WindowEnd;
+
+  // point's and follow's.
+  StationStep Station{};
 };
 
 }  // namespace varnolt::cli

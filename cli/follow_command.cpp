@@ -1,0 +1,304 @@
+#include "cli/follow_command.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "cli/exit_status.h"
+#include "cli/output.h"
+#include "cli/position.h"
+#include "cli/record.h"
+#include "ephemeris/body_position.h"
+#include "ephemeris/duration.h"
+#include "ephemeris/ephemeris_error.h"
+#include "ephemeris/track.h"
+#include "station/doppler.h"
+#include "station/follow_rule.h"
+#include "station/hamlib_handle.h"
+#include "station/rig.h"
+#include "station/rotator.h"
+#include "station/station_error.h"
+
+namespace varnolt::cli {
+namespace {
+
+constexpr char kFooter[] =
+    "Runs in real time, one cycle every --cycle seconds, until --to, for --for, or until "
+    "Ctrl+C or SIGTERM, which stop the rotator and close it. With --no-wait it replays "
+    "--from to --to every --step at full speed against the real rotator, for rehearsal and "
+    "tests.\n\n"
+    "A new position goes out when the target has moved more than half of --tolerance from the "
+    "last one, aimed half a tolerance ahead so that the error stays within +-tolerance/2; at "
+    "most one command per --cycle, never the same position twice.\n\n"
+    "One record per cycle in which something happened (a position sent, or a new state). "
+    "state: tracking (a position sent), holding (within the tolerance, or a body that does not "
+    "rise within 7 days), waiting (a body below --min-el: where it will rise), unwinding (a "
+    "move of more than half a turn, to stay within the limits), out-of-range (outside the "
+    "limits: nothing sent), reconnecting (the rotator stopped answering: it is closed and "
+    "opened again after 1, 2, 4 ... 30 seconds, and the position sent again).\n\n"
+    "With --rig, --freq and --doppler the radio is tuned around the sked frequency for the "
+    "Moon's Doppler, D the DX Doppler (with DX) and S the own-echo Doppler, as track computes "
+    "them: none (RX 0, TX 0), full-dx (RX +D, TX -D), constant-moon (RX +S/2, TX -S/2), "
+    "own-echo (RX +S, TX 0). RX goes on the current VFO, TX through split. Corrections are "
+    "rounded to --freq-step hertz and sent when they change; the Sun and a position get "
+    "none.\n\n"
+    "Exit status: 0 done or stopped by a signal, 2 usage error or failed write, 3 the rotator "
+    "cannot be opened at the start, or the radio stops answering.";
+
+constexpr double kHzPerMhz = 1e6;
+
+// How far ahead the target's motion is taken for aiming ahead (seconds).
+constexpr std::int64_t kMotionS = 60;
+constexpr std::int64_t kMsPerS = 1000;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) { stopRequested = 1; }
+
+// Ctrl+C and SIGTERM end the loop at its next check, interrupting a sleep.
+void CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = RequestStop;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+bool ReadInstant(const std::string& text, const char* option, UtcInstant& instant) {
+  try {
+    instant = ParseInstant(text);
+    return true;
+  } catch (const EphemerisError& error) {
+    Complain(std::string(option) + ' ' + error.what());
+    return false;
+  }
+}
+
+bool ReadSeconds(const std::string& text, const char* option, std::int64_t& seconds) {
+  try {
+    seconds = ParseDuration(text);
+    return true;
+  } catch (const EphemerisError& error) {
+    Complain(std::string(option) + ' ' + error.what());
+    return false;
+  }
+}
+
+// Sleeps until `until` on the system clock, or until a stop is requested.
+void SleepUntil(UtcInstant until) {
+  const auto wake = std::chrono::system_clock::time_point(std::chrono::seconds(until.UnixSeconds));
+  while (stopRequested == 0 && std::chrono::system_clock::now() < wake) {
+    std::this_thread::sleep_for(std::min<std::chrono::system_clock::duration>(
+        wake - std::chrono::system_clock::now(), std::chrono::milliseconds(100)));
+  }
+}
+
+}  // namespace
+
+FollowCommand::FollowCommand(CLI::App& app)
+    : command_(app.add_subcommand("follow", "keep the rotator on TARGET seen from HOME")) {
+  AddStationOptions(*command_, options_);
+  command_->add_option("--from", from_, "with --no-wait: the first instant");
+  command_->add_option("--to", to_, "the last instant (default: until stopped)");
+  command_->add_option("--for", for_, "how long: 30s, 10m, 2h (instead of --to)");
+  command_->add_option("--step", step_, "with --no-wait: time between cycles (default 1s)");
+  command_
+      ->add_option("--cycle", cycleS_,
+                   "at most one command per this many whole seconds (default 1)")
+      ->check(CLI::Range(1, 3600));
+  command_->add_flag("--no-wait", noWait_, "replay --from to --to at full speed");
+  command_->add_option("DX", dx_, "the other station's position, for --doppler full-dx");
+  command_->add_option("--rig", rig_,
+                       "the radio: MODEL:PORT, such as 2:127.0.0.1:4532 for rigctld");
+  command_->add_option("--rig-conf", rigConf_, "Hamlib settings of the radio: key=value,...");
+  command_->add_option("--freq", freqMhz_, "the sked frequency (MHz, kept in whole hertz)");
+  command_->add_option("--doppler", doppler_,
+                       "none, full-dx, constant-moon or own-echo (default none)");
+  command_
+      ->add_option("--freq-step", freqStepHz_,
+                   "corrections in whole steps of this many hertz (default 1); no finer "
+                   "than the radio tunes")
+      ->check(CLI::Range(1, 1000000));
+  command_->footer(std::string(kStationFieldsHelp) + kFooter);
+}
+
+int FollowCommand::Run(UtcInstant now) const {
+  StationSetup setup;
+  if (!ReadStationOptions(options_, setup)) return kExitUsage;
+  UtcInstant from = now, to{kLastBodyInstant};
+  std::int64_t stepS = static_cast<std::int64_t>(cycleS_), forS = 0;
+  if (noWait_ && (from_.empty() || to_.empty())) {
+    Complain("--no-wait replays a span: give --from and --to");
+    return kExitUsage;
+  }
+  if (!noWait_ && !from_.empty()) {
+    Complain("--from is for a replay with --no-wait; in real time following starts now");
+    return kExitUsage;
+  }
+  if ((!from_.empty() && !ReadInstant(from_, "--from", from)) ||
+      (!to_.empty() && !ReadInstant(to_, "--to", to)) ||
+      (noWait_ && !ReadSeconds(step_, "--step", stepS)) ||
+      (!for_.empty() && !ReadSeconds(for_, "--for", forS))) {
+    return kExitUsage;
+  }
+  if (!for_.empty()) to = {from.UnixSeconds + forS};
+  if (to < from) {
+    Complain("--to comes before the start");
+    return kExitUsage;
+  }
+  std::optional<TGeoPosition> dx;
+  if (!dx_.empty()) {
+    const PositionReading reading = ReadStation(dx_, "dx", "DX");
+    if (!reading.Ok) {
+      Complain(reading.Error);
+      return kExitUsage;
+    }
+    dx = reading.Position;
+  }
+  const std::optional<DopplerMode> mode = DopplerModeFromName(doppler_);
+  if (!mode) {
+    Complain("--doppler must be none, full-dx, constant-moon or own-echo");
+    return kExitUsage;
+  }
+  if (NeedsDx(*mode) && !dx) {
+    Complain("--doppler " + doppler_ + " needs the DX station's position");
+    return kExitUsage;
+  }
+  if (rig_.empty() && (freqMhz_ != 0 || *mode != DopplerMode::kNone)) {
+    Complain("--freq and --doppler tune a radio: give --rig");
+    return kExitUsage;
+  }
+  DeviceSpec rigDevice;
+  if (!rig_.empty()) {
+    const DeviceReading reading = ReadDevice(rig_, "--rig");
+    std::string error;
+    if (!reading.Ok) {
+      Complain(reading.Error);
+      return kExitUsage;
+    }
+    rigDevice = reading.Device;
+    if (!ReadDeviceConf(rigConf_, "--rig-conf", rigDevice.Conf, error)) {
+      Complain(error);
+      return kExitUsage;
+    }
+    if (!(std::isfinite(freqMhz_) && freqMhz_ > 0)) {
+      Complain("--rig needs --freq, a positive number of MHz");
+      return kExitUsage;
+    }
+  }
+  const double skedHz = static_cast<double>(std::llround(freqMhz_ * kHzPerMhz));
+  SetHamlibVerbose(options_.Verbose);
+  CatchStopSignals();
+
+  std::string out;
+  setup.Writer->Begin(out);
+  Record record;
+  StationStep& step = record.Station;
+  try {
+    auto rotator = std::make_unique<Rotator>(setup.Rotator, setup.Offsets.SouthZero);
+    const std::unique_ptr<Rig> rig = rig_.empty() ? nullptr : std::make_unique<Rig>(rigDevice);
+    std::optional<Dials> lastDials;
+    Mount frame = setup.Offsets;
+    frame.SouthZero = rotator->SouthZero();
+    const FollowRule rule{rotator->Limits(), frame, setup.ToleranceDeg, cycleS_ * kMsPerS};
+    FollowMemory memory;
+    const RotatorLimits& limits = rule.Limits;
+    step.Rotator = rotator->Position((limits.MinAzDeg + limits.MaxAzDeg) / 2);
+    std::string_view lastState;
+    // Writes the record; false when the output is gone.
+    int status = kExitOk;
+    auto write = [&](UtcInstant t, std::string_view state) {
+      step.Time = FormatInstant(t);
+      step.Sent = memory.LastSent;
+      step.State = state;
+      setup.Writer->Write(record, out);
+      const WriteResult written = WriteAll(STDOUT_FILENO, out);
+      out.clear();
+      if (written == WriteResult::kFailed) {
+        Complain(std::string("cannot write the output: ") + std::strerror(errno));
+        status = kExitUsage;
+      }
+      return written == WriteResult::kWritten;
+    };
+    for (UtcInstant t = from; t <= to && stopRequested == 0;
+         t = {t.UnixSeconds + (noWait_ ? stepS : static_cast<std::int64_t>(cycleS_))}) {
+      if (!noWait_) SleepUntil(t);
+      if (stopRequested != 0) break;
+      const Aim aim = AimAt(setup.Aimed, setup.Home, t, setup.Aiming);
+      const Aim later = AimAt(setup.Aimed, setup.Home, {t.UnixSeconds + kMotionS}, setup.Aiming);
+      step.Target = aim.Target;
+      const FollowDecision decision =
+          DecideFollow(aim, later, rule, t.UnixSeconds * kMsPerS, step.Rotator->AzDeg, memory);
+      try {
+        if (decision.Send) rotator->SetPosition(*decision.Send);
+        step.Rotator =
+            rotator->Position(memory.LastSent ? memory.LastSent->AzDeg : step.Rotator->AzDeg);
+      } catch (const StationError& error) {
+        if (error.What() != StationError::Kind::kFailed) throw;
+        // A daemon that died fails every call at once: close, and open
+        // again after 1, 2, 4 ... 30 seconds, saying so each time.
+        Complain(error.what());
+        rotator.reset();
+        for (int waitS = 1; !rotator && stopRequested == 0; waitS = std::min(2 * waitS, 30)) {
+          if (!write(noWait_ ? t : UtcNow(), "reconnecting")) return status;
+          SleepUntil({UtcNow().UnixSeconds + waitS});
+          try {
+            rotator = std::make_unique<Rotator>(setup.Rotator, setup.Offsets.SouthZero);
+          } catch (const StationError& again) {
+            if (again.What() == StationError::Kind::kBadSetting) throw;
+          }
+        }
+        if (!rotator) break;
+        memory = {};  // the position goes out again
+        lastState = "reconnecting";
+        if (!noWait_) t = {UtcNow().UnixSeconds - cycleS_};
+        continue;
+      }
+      bool tuned = false;
+      if (rig) {
+        double dxHz = 0, echoHz = 0;
+        if (setup.Aimed.Sky == Body::Moon) {
+          const TrackRecord moon =
+              TrackAt({Body::Moon, setup.Home, dx, setup.Aiming.MinElDeg, skedHz}, t);
+          echoHz = *moon.SelfDopplerHz;
+          if (moon.DxDopplerHz) dxHz = *moon.DxDopplerHz;
+        }
+        const Dials dials = DopplerDials(*mode, skedHz, dxHz, echoHz, freqStepHz_);
+        if (dials != lastDials) {
+          // TX first: Hamlib 4.5's network client skips a split frequency
+          // equal to what it reads back, and it reads the RX VFO.
+          rig->SetTxFrequency(dials.TxHz);
+          rig->SetFrequency(dials.RxHz);
+          lastDials = dials;
+          tuned = true;
+          step.RxHz = dials.RxHz;
+          step.TxHz = dials.TxHz;
+        }
+      }
+      if (!decision.Send && !tuned && decision.State == lastState) continue;
+      lastState = decision.State;
+      if (!write(t, decision.State)) {
+        if (status != kExitOk) rotator->Stop();
+        return status;
+      }
+    }
+    if (stopRequested != 0 && rotator) rotator->Stop();
+  } catch (const StationError& error) {
+    Complain(error.what());
+    return error.What() == StationError::Kind::kBadSetting ? kExitUsage : kExitUnreachable;
+  } catch (const EphemerisError& error) {
+    Complain(error.what());
+    return kExitUsage;
+  }
+  if (!out.empty()) WriteAll(STDOUT_FILENO, out);
+  return kExitOk;
+}
+
+}  // namespace varnolt::cli

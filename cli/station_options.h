@@ -1,0 +1,47 @@
+// The options point and follow share: the target, home, the rotator and how
+// the antenna is aimed, and their records' writer.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <string>
+
+#include "cli/record_writer.h"
+#include "geodesy/geodesy.h"
+#include "station/aim.h"
+#include "station/device_spec.h"
+#include "station/pointing.h"
+
+namespace varnolt::cli {
+
+/// As given on the command line.
+struct StationOptions {
+  std::string Target, Home, Rotator, RotatorConf;
+  double AzOffsetDeg = 0, ElOffsetDeg = 0, ToleranceDeg = 2, MinElDeg = 0;
+  bool Refraction = false, SouthZero = false, Verbose = false;
+  std::string Format = "text", Fields;
+  int Decimals = 1;
+};
+
+/// The options read and checked.
+struct StationSetup {
+  varnolt::Target Aimed;
+  TGeoPosition Home;
+  DeviceSpec Rotator;
+  Mount Offsets;  ///< SouthZero as asked; the open rotator may add its own
+  AimSettings Aiming;
+  double ToleranceDeg;
+  std::unique_ptr<RecordWriter> Writer;
+};
+
+/// Adds TARGET, HOME and the station's options to `command`.
+void AddStationOptions(CLI::App& command, StationOptions& options);
+
+/// Reads `options` into `setup`. Returns false, after saying why on standard
+/// error, for anything that cannot be used: a usage error.
+bool ReadStationOptions(const StationOptions& options, StationSetup& setup);
+
+/// What --help says about the fields and the rotator's frame.
+extern const char kStationFieldsHelp[];
+
+}  // namespace varnolt::cli

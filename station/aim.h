@@ -1,0 +1,53 @@
+// Where the antenna should point for a target at an instant: the target's
+// own direction, and the rules for one below the minimum elevation.
+#pragma once
+
+#include <optional>
+
+#include "ephemeris/body_position.h"
+#include "ephemeris/utc_instant.h"
+#include "geodesy/geodesy.h"
+#include "station/pointing.h"
+
+namespace varnolt {
+
+/// What to point at: the Moon, the Sun, or a point on or above the earth.
+struct Target {
+  std::optional<Body> Sky;  ///< the body, when it is one
+  TGeoPosition Point;       ///< otherwise (degrees, degrees, metres above the ellipsoid)
+};
+
+/// How the station aims.
+struct AimSettings {
+  double MinElDeg = 0;      ///< the lowest elevation to point at (degrees)
+  bool Refraction = false;  ///< add the standard atmosphere's refraction
+};
+
+/// The outcome of AimAt.
+struct Aim {
+  enum class Kind {
+    kOnTarget,  ///< Sky follows the target (a point below the minimum held at it)
+    kWaiting,   ///< a body below the minimum: Sky is where it will rise to it
+    kNoRise,    ///< a body that does not rise to the minimum within 7 days: no Sky
+  } What;
+  AzEl Target;  ///< the target's geometric direction about home's ellipsoid normal
+  AzEl Sky;     ///< where to point, refraction added; meaningless for kNoRise
+};
+
+/// The target's geometric direction from `home` at `t`, about home's
+/// ellipsoid normal, as track and topo_az_deg give it. Throws EphemerisError
+/// for a body at an instant BodyAt does not cover.
+AzEl LookAt(const Target& target, const TGeoPosition& home, UtcInstant t);
+
+/// How far ahead a body's rise is looked for (seconds): 7 days.
+inline constexpr std::int64_t kRiseSearchS = 7 * 24 * 3600;
+
+/// Where to point at `t`. A point on the earth, nearly always below the
+/// geometric horizon, is aimed at its azimuth and no lower than the minimum.
+/// A body below the minimum is waited for at the azimuth where it will next
+/// rise to it, sampled every 10 minutes: a pass shorter than that may be
+/// missed. Throws EphemerisError as LookAt does.
+Aim AimAt(const Target& target, const TGeoPosition& home, UtcInstant t,
+          const AimSettings& settings);
+
+}  // namespace varnolt

@@ -1,0 +1,45 @@
+// One cycle of following: whether to send a position, and the state the
+// records show.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "station/aim.h"
+#include "station/pointing.h"
+
+namespace varnolt {
+
+/// What following remembers from cycle to cycle.
+struct FollowMemory {
+  std::optional<AzEl> LastAim;             ///< on the sky
+  std::optional<AzEl> LastSent;            ///< in the rotator's frame
+  std::optional<std::int64_t> LastSendMs;  ///< when it was sent (milliseconds)
+};
+
+/// A cycle's outcome.
+struct FollowDecision {
+  std::optional<AzEl> Send;  ///< the position to send now, in the rotator's frame
+  std::string_view State;    ///< tracking, holding, waiting, unwinding or out-of-range
+};
+
+/// How following aims and sends.
+struct FollowRule {
+  RotatorLimits Limits;
+  Mount Frame;
+  double ToleranceDeg;
+  std::int64_t CycleMs;
+};
+
+/// The cycle at `nowMs` for the aim now and a little later (the target's
+/// motion). A new position goes out only when the target has left half the
+/// tolerance around the last aim, aimed half a tolerance ahead, at most once
+/// a cycle and never the same twice, in the turn nearest the last position
+/// sent (`rotatorAzDeg`, the rotator's reading, before the first). A move of
+/// more than half a turn after the first is an unwinding. Updates `memory`
+/// when it sends.
+FollowDecision DecideFollow(const Aim& now, const Aim& later, const FollowRule& rule,
+                            std::int64_t nowMs, double rotatorAzDeg, FollowMemory& memory);
+
+}  // namespace varnolt

@@ -1,0 +1,49 @@
+// An open radio: Hamlib's handle, owned from rig_open to rig_cleanup.
+#pragma once
+
+#include <memory>
+
+#include "station/device_spec.h"
+
+struct s_rig;
+
+namespace varnolt {
+
+/// One radio, used from one thread. Frequencies in hertz.
+class Rig {
+ public:
+  /// Opens `device`. Throws StationError: kBadSetting for a model or a
+  /// configuration Hamlib does not know, kUnreachable, naming the model and
+  /// the port, when it cannot be opened.
+  explicit Rig(const DeviceSpec& device);
+  ~Rig();
+  Rig(const Rig&) = delete;
+  Rig& operator=(const Rig&) = delete;
+
+  const DeviceSpec& Device() const { return device_; }
+
+  /// The current VFO's frequency (hertz). Throws StationError (kFailed).
+  double Frequency();
+
+  /// Tunes the current VFO, where the radio receives. Throws StationError
+  /// (kFailed).
+  void SetFrequency(double hz);
+
+  /// Turns split on and tunes the transmitting VFO. Throws StationError
+  /// (kFailed).
+  void SetTxFrequency(double hz);
+
+  /// The transmitting VFO's frequency in split (hertz). Throws StationError
+  /// (kFailed).
+  double TxFrequency();
+
+ private:
+  struct Cleanup {
+    void operator()(s_rig* rig) const;
+  };
+
+  DeviceSpec device_;
+  std::unique_ptr<s_rig, Cleanup> rig_;
+};
+
+}  // namespace varnolt

@@ -1,0 +1,84 @@
+// Where to point: a station on the earth, a balloon, the Moon up and down,
+// the Sun in polar night and at midnight in summer.
+#include "station/aim.h"
+
+#include <gtest/gtest.h>
+
+#include "ephemeris/body_look.h"
+#include "geodesy/topocentric.h"
+
+namespace varnolt {
+namespace {
+
+const TGeoPosition kHome{46.7292, 11.625, 0};  // JN56tr
+const TGeoPosition kSvalbard{78.2, 15.6, 0};
+
+// A station is below the horizon and is held at the minimum, on its own
+// azimuth; one high up is aimed at as it is.
+TEST(AimAt, PointsOnTheEarthAndAboveIt) {
+  const UtcInstant t = ParseInstant("2026-12-24T00:00:00Z");
+  struct Case {
+    TGeoPosition Remote;
+    double MinElDeg;
+    bool Held;
+  } const cases[] = {
+      {{48.2, 16.4, 0}, 0, true},       // Vienna, about 2 degrees below
+      {{48.2, 16.4, 0}, -5, false},     // ... above a lower minimum
+      {{46.8, 11.7, 30000}, 0, false},  // a balloon nearly overhead
+      {{46.8, 11.7, 30000}, 80, true},
+  };
+  for (const Case& c : cases) {
+    const Aim aim = AimAt({std::nullopt, c.Remote}, kHome, t, {c.MinElDeg, false});
+    EXPECT_EQ(aim.What, Aim::Kind::kOnTarget);
+    EXPECT_NEAR(aim.Target.AzDeg, TopocentricAzimuth(kHome, c.Remote), 1e-9);
+    EXPECT_EQ(aim.Sky.AzDeg, aim.Target.AzDeg);
+    EXPECT_EQ(aim.Sky.ElDeg, c.Held ? c.MinElDeg : aim.Target.ElDeg) << c.Remote.Lat;
+    EXPECT_EQ(aim.Target.ElDeg < c.MinElDeg, c.Held) << c.Remote.Lat;
+  }
+}
+
+// The first whole second from `t` on at which the Moon stands at or above
+// the horizon, found second by second after a coarse scan.
+UtcInstant MoonRise(UtcInstant t) {
+  auto up = [](std::int64_t s) { return LookAtBody(Body::Moon, {s}, kHome).ElevationDeg >= 0; };
+  std::int64_t s = t.UnixSeconds;
+  while (!up(s)) s += 60;
+  while (up(s - 1)) --s;
+  return {s};
+}
+
+// Up: the body itself, refraction raising it when asked. Down: where it
+// rises next, at the minimum.
+TEST(AimAt, TheMoonUpAndDown) {
+  const Target moon{Body::Moon, {0, 0, 0}};
+  const UtcInstant up = ParseInstant("2026-12-24T02:00:00Z");
+  const Aim plain = AimAt(moon, kHome, up, {0, false});
+  const BodyLook look = LookAtBody(Body::Moon, up, kHome);
+  EXPECT_EQ(plain.What, Aim::Kind::kOnTarget);
+  EXPECT_EQ(plain.Target, (AzEl{look.AzimuthDeg, look.ElevationDeg}));
+  EXPECT_EQ(plain.Sky, plain.Target);
+  const Aim refracted = AimAt(moon, kHome, up, {0, true});
+  EXPECT_EQ(refracted.Sky.ElDeg, look.ElevationDeg + BennettRefractionDeg(look.ElevationDeg));
+
+  const UtcInstant down = ParseInstant("2026-12-24T08:00:00Z");
+  const Aim waiting = AimAt(moon, kHome, down, {0, false});
+  EXPECT_EQ(waiting.What, Aim::Kind::kWaiting);
+  EXPECT_LT(waiting.Target.ElDeg, 0);
+  const BodyLook rise = LookAtBody(Body::Moon, MoonRise(down), kHome);
+  EXPECT_EQ(waiting.Sky, (AzEl{rise.AzimuthDeg, 0}));
+  EXPECT_LT(rise.AzimuthDeg, 180);  // in the east
+}
+
+// The Sun does not rise in the polar night; at midnight in June it is up.
+TEST(AimAt, TheSunInPolarNightAndMidnightSun) {
+  const Target sun{Body::Sun, {0, 0, 0}};
+  EXPECT_EQ(AimAt(sun, kSvalbard, ParseInstant("2026-12-21T12:00:00Z"), {0, false}).What,
+            Aim::Kind::kNoRise);
+  const Aim midnight = AimAt(sun, kSvalbard, ParseInstant("2026-06-20T23:00:00Z"), {0, false});
+  EXPECT_EQ(midnight.What, Aim::Kind::kOnTarget);
+  EXPECT_GT(midnight.Sky.ElDeg, 0);
+  EXPECT_LT(SkyAngleDeg({midnight.Sky.AzDeg, 0}, {0, 0}), 10);  // due north
+}
+
+}  // namespace
+}  // namespace varnolt
