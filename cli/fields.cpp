@@ -21,9 +21,14 @@ template <typename T>
 constexpr FieldValue NumberOrNull(const std::optional<T>& value) {
   return value ? Number(*value) : Null();
 }
-// Null for a body: it has no locator, and no path along the surface leads to it.
+// Null for a body or a satellite: it has no locator, and no path along the
+// surface leads to it.
 constexpr FieldValue OnEarth(const Record& r, FieldValue value) {
-  return r.RemoteBody ? Null() : value;
+  return r.RemoteBody || !r.RemoteSatellite.empty() ? Null() : value;
+}
+FieldValue RemoteBody(const Record& r) {
+  if (r.RemoteBody) return Text(BodyName(*r.RemoteBody));
+  return TextOrNull(r.RemoteSatellite);
 }
 
 using enum TextForm;
@@ -82,8 +87,9 @@ constexpr Field kPairFields[] = {
      [](const Record& r) { return OnEarth(r, Integer(r.QrbIaruKm)); }},
     {"topo_az_deg", "topo_az", kAzimuth, kNeedTopoAz, false,
      [](const Record& r) { return Number(r.TopoAzDeg); }},
-    {"remote_body", "remote", kPlain, kNeedNothing, false,
-     [](const Record& r) { return r.RemoteBody ? Text(BodyName(*r.RemoteBody)) : Null(); }},
+    {"remote_body", "remote", kPlain, kNeedNothing, false, RemoteBody},
+    {"tle_age_days", "tle_age", kPlain, kNeedElements, false,
+     [](const Record& r) { return r.RemoteSatellite.empty() ? Null() : Number(r.TleAgeDays); }},
 };
 
 constexpr Field kLocatorFields[] = {
@@ -213,13 +219,17 @@ bool SelectFields(std::span<const Field> table, std::string_view names, FieldSel
   }
 }
 
-std::string DefaultPairFieldNames(bool text, bool iaru) {
-  if (!text) return JoinNames(kPairFields, iaru ? kNeedNothing : kNeedIaru);
+std::string DefaultPairFieldNames(bool text, bool iaru, bool elements) {
+  if (!text) {
+    return JoinNames(kPairFields,
+                     (iaru ? kNeedNothing : kNeedIaru) | (elements ? kNeedNothing : kNeedElements));
+  }
   std::string names =
       "line,error,home_locator,remote_locator,remote_body,az_deg,el_deg,chord_m,gc_az_deg,gc_dist_"
       "m,"
       "lp_az_deg,lp_dist_m";
   if (iaru) names += ",qrb_iaru_km";
+  if (elements) names += ",tle_age_days";
   // Label last: it may hold blanks.
   names += ",topo_az_deg,label";
   return names;

@@ -28,6 +28,8 @@
 #include "cli/pair_record.h"
 #include "cli/position.h"
 #include "cli/record_writer.h"
+#include "cli/satellite_catalog.h"
+#include "cli/satellite_name.h"
 #include "cli/time_option.h"
 #include "cli/track_output.h"
 #include "ephemeris/body_position.h"
@@ -79,6 +81,16 @@ constexpr char kPairNotes[] =
     "are the body's own azimuth about home's ellipsoid normal, elevation and distance, as the "
     "window shows them, and topo_az_deg equals az_deg; remote_locator, gc_*, lp_* and "
     "qrb_iaru_km are null. The home station must be on the earth.\n\n";
+
+// What a satellite as the remote gives, for pair and batch.
+constexpr char kSatellitePairNotes[] =
+    "REMOTE sat:NUMBER (1 to 9 digits or Alpha-5) or sat:NAME (any case, _ for a blank; a "
+    "whole name wins, then the one name it begins) is a satellite of the --elements files at "
+    "--time, by SGP4/SDP4: remote_body is sat:NUMBER, remote_* the point under it, az_deg, "
+    "el_deg and chord_m its own direction and distance as for the Moon, and tle_age_days the "
+    "instant minus the elements' epoch. A bad set in a file is reported as FILE:LINE and the "
+    "rest loads; of one satellite's sets the newest epoch wins. A sat: REMOTE without "
+    "--elements is a usage error.\n\n";
 
 // How times are written, for every command that takes one.
 constexpr char kTimeNotes[] =
@@ -150,6 +162,7 @@ struct Options {
   std::optional<std::string> from, to;
   double freqMhz = 0, minElDeg = 0;
   bool freqGiven = false, windows = false;
+  std::vector<std::string> elements;
 };
 
 constexpr std::int64_t kDefaultSpanS = 24 * 3600;
@@ -179,12 +192,21 @@ void AddPrecisionOption(CLI::App& command, Options& options, const char* help) {
   command.add_option("-p,--precision", options.decimals, help)->check(CLI::Range(1, 12));
 }
 
+void AddElementsOption(CLI::App& command, Options& options) {
+  command
+      .add_option("--elements", options.elements,
+                  "element sets (two- or three-line, or OMM CSV) for sat: targets; repeatable")
+      ->type_name("FILE");
+}
+
 void AddPairOptions(CLI::App& command, Options& options) {
   AddOutputOptions(command, options);
+  AddElementsOption(command, options);
   command.add_flag("--iaru", options.iaru, "add qrb_iaru_km, the IARU Region 1 distance");
-  command.add_option("--time", options.time,
-                     "the instant of moon and sun remotes, ISO 8601 with Z or an offset, such "
-                     "as 2026-12-24T03:00:00Z (default now)");
+  command.add_option(
+      "--time", options.time,
+      "the instant of moon, sun and sat: remotes, ISO 8601 with Z or an offset, such "
+      "as 2026-12-24T03:00:00Z (default now)");
   AddPrecisionOption(command, options,
                      "decimals of the text format (1 to 12; 1 shows az, el and distance exactly "
                      "as the window)");
@@ -238,13 +260,24 @@ RecordWriter ArgumentErrorWriter(const Options& options) {
   return RecordWriter(options.format, std::move(selection.Fields), options.decimals);
 }
 
+// The satellites of --elements, their bad sets reported; false, after saying
+// why, for a file that cannot be read.
+bool LoadSatellites(const Options& options, SatelliteCatalog& catalog) {
+  std::string messages, error;
+  const bool ok = catalog.Load(options.elements, messages, error);
+  WriteAll(STDERR_FILENO, messages);
+  if (!ok) Complain(error);
+  return ok;
+}
+
 // The writer, the fields' needs and the instant of the bodies for pair and
 // batch; false after a usage error has been reported.
 bool PreparePairs(const Options& options, UtcInstant now, std::unique_ptr<RecordWriter>& writer,
                   unsigned& needs, UtcInstant& time) {
   return MakeWriter(PairFields(),
-                    DefaultPairFieldNames(options.format == Format::kText, options.iaru), options,
-                    writer, needs) &&
+                    DefaultPairFieldNames(options.format == Format::kText, options.iaru,
+                                          !options.elements.empty()),
+                    options, writer, needs) &&
          ReadInstantOption(options.time, "--time", now, time);
 }
 
@@ -253,11 +286,18 @@ int RunPair(const Options& options, UtcInstant now) {
   unsigned needs = 0;
   UtcInstant time{};
   if (!PreparePairs(options, now, writer, needs, time)) return kExitUsage;
+  if (IsSatelliteTarget(options.remote) && options.elements.empty()) {
+    Complain("REMOTE " + options.remote + " needs --elements FILE");
+    return kExitUsage;
+  }
+  SatelliteCatalog satellites;
+  if (!LoadSatellites(options, satellites)) return kExitUsage;
   const BodiesAt bodies(time);
   const BatchLine line{true, options.home, options.remote, {}, {}};
   Record record;
   record.Line = 1;
-  ComputePair(line, {nullptr, needs, &bodies}, record);
+  ComputePair(line, {nullptr, needs, &bodies, options.elements.empty() ? nullptr : &satellites},
+              record);
   std::string out, messages;
   writer->Begin(out);
   writer->Write(record, out);
@@ -293,6 +333,8 @@ int RunBatch(const Options& options, UtcInstant now) {
   unsigned needs = 0;
   UtcInstant time{};
   if (!PreparePairs(options, now, writer, needs, time)) return kExitUsage;
+  SatelliteCatalog satellites;
+  if (!LoadSatellites(options, satellites)) return kExitUsage;
   const BodiesAt bodies(time);
   TGeoPosition home{0, 0, 0};
   if (!options.home.empty()) {
@@ -303,7 +345,8 @@ int RunBatch(const Options& options, UtcInstant now) {
     }
     home = reading.Position;
   }
-  const PairSettings settings{options.home.empty() ? nullptr : &home, needs, &bodies};
+  const PairSettings settings{options.home.empty() ? nullptr : &home, needs, &bodies,
+                              options.elements.empty() ? nullptr : &satellites};
 
   const bool fromStdin = options.file == "-";
   const int fd = fromStdin ? STDIN_FILENO : open(options.file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -450,8 +493,8 @@ int main(int argc, char** argv) {
   pair->add_option("HOME", options.home, "home position")->required();
   pair->add_option("REMOTE", options.remote, "remote position")->required();
   AddPairOptions(*pair, options);
-  pair->footer(FieldsParagraph(PairFields()) + kPairNotes + kTimeNotes + kEphemerisNotes +
-               kPairExit);
+  pair->footer(FieldsParagraph(PairFields()) + kPairNotes + kSatellitePairNotes + kTimeNotes +
+               kEphemerisNotes + kPairExit);
 
   CLI::App* batch = app.add_subcommand(
       "batch",
@@ -460,8 +503,8 @@ int main(int argc, char** argv) {
   batch->add_option("FILE", options.file, "the lines, - for standard input");
   batch->add_option("--home", options.home, "the home position of every line");
   AddPairOptions(*batch, options);
-  batch->footer(FieldsParagraph(PairFields()) + kPairNotes + kTimeNotes + kEphemerisNotes +
-                kBatchExit);
+  batch->footer(FieldsParagraph(PairFields()) + kPairNotes + kSatellitePairNotes + kTimeNotes +
+                kEphemerisNotes + kBatchExit);
 
   CLI::App* locator = app.add_subcommand(
       "locator", "a locator's cell (centre and size), or the locator holding LAT,LON");

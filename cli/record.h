@@ -26,7 +26,9 @@ struct Record {
   // The pair commands'.
   TGeoPosition Home{0, 0, 0}, Remote{0, 0, 0};  ///< a body's remote is its sub-point
   std::optional<Body> RemoteBody;               ///< the remote when it is the Moon or the Sun
-  LocatorString HomeLocator, RemoteLocator;     ///< 6 characters
+  std::string RemoteSatellite;                  ///< "sat:NUMBER" when the remote is a satellite
+  double TleAgeDays = 0;  ///< a satellite's instant minus its elements' epoch (days)
+  LocatorString HomeLocator, RemoteLocator;  ///< 6 characters
   AzElChord Numbers{false, 0, 0, 0};
   SurfacePath Path{0, 0, 0, 0};
   int QrbIaruKm = 0;
