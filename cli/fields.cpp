@@ -109,9 +109,15 @@ constexpr Field kLocatorFields[] = {
 };
 
 constexpr unsigned kDxFreq = kNeedDx | kNeedFreq;
+constexpr unsigned kSat = kNeedSatellite;
+
+// Null but for a satellite's step.
+constexpr FieldValue OfSatellite(const Record& r, FieldValue value) {
+  return r.Satellite ? value : Null();
+}
 
 constexpr Field kTrackFields[] = {
-    {"time", "time", kPlain, kNeedNothing, false,
+    {"time", "time", kPlain, kNeedNothing, true,
      [](const Record& r) { return Text(r.Time.View()); }},
     {"home_az_deg", "home_az", kAzimuth, kNeedNothing, false,
      [](const Record& r) { return Number(r.Track.Home.AzimuthDeg); }},
@@ -121,9 +127,9 @@ constexpr Field kTrackFields[] = {
      [](const Record& r) { return Number(r.Track.Home.DistanceM); }},
     {"home_range_rate_m_s", "home_range_rate", kMetresPerSecond, kNeedNothing, false,
      [](const Record& r) { return Number(r.Track.Home.RangeRateMS); }},
-    {"echo_delay_s", "echo_delay", kSeconds, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Track.EchoDelayS); }},
-    {"path_loss_db", "path_loss", kDecibels, kNeedNothing, false,
+    {"echo_delay_s", "echo_delay", kSeconds, kNeedBody, false,
+     [](const Record& r) { return r.Satellite ? Null() : Number(r.Track.EchoDelayS); }},
+    {"path_loss_db", "path_loss", kDecibels, kNeedBody, false,
      [](const Record& r) { return NumberOrNull(r.Track.PathLossDb); }},
     {"dx_az_deg", "dx_az", kAzimuth, kNeedDx, false,
      [](const Record& r) { return r.Track.Dx ? Number(r.Track.Dx->AzimuthDeg) : Null(); }},
@@ -137,14 +143,27 @@ constexpr Field kTrackFields[] = {
      [](const Record& r) { return r.Track.Common ? Bool(*r.Track.Common) : Null(); }},
     {"home_doppler_hz", "home_doppler", kHertz, kNeedFreq, false,
      [](const Record& r) { return NumberOrNull(r.Track.HomeDopplerHz); }},
-    {"self_doppler_hz", "self_doppler", kHertz, kNeedFreq, false,
+    {"self_doppler_hz", "self_doppler", kHertz, kNeedFreq | kNeedBody, false,
      [](const Record& r) { return NumberOrNull(r.Track.SelfDopplerHz); }},
-    {"dx_doppler_hz", "dx_doppler", kHertz, kDxFreq, false,
+    {"dx_doppler_hz", "dx_doppler", kHertz, kDxFreq | kNeedBody, false,
      [](const Record& r) { return NumberOrNull(r.Track.DxDopplerHz); }},
-    {"eme_loss_db", "eme_loss", kDecibels, kNeedFreq, false,
+    {"eme_loss_db", "eme_loss", kDecibels, kNeedFreq | kNeedBody, false,
      [](const Record& r) { return NumberOrNull(r.Track.EmeLossDb); }},
-    {"dx_eme_loss_db", "dx_eme_loss", kDecibels, kDxFreq, false,
+    {"dx_eme_loss_db", "dx_eme_loss", kDecibels, kDxFreq | kNeedBody, false,
      [](const Record& r) { return NumberOrNull(r.Track.DxEmeLossDb); }},
+    {"sat_lat_deg", "sat_lat", kCoordinate, kSat, false,
+     [](const Record& r) { return OfSatellite(r, Number(r.SatellitePoint.Lat)); }},
+    {"sat_lon_deg", "sat_lon", kCoordinate, kSat, false,
+     [](const Record& r) { return OfSatellite(r, Number(r.SatellitePoint.Lon)); }},
+    {"sat_height_m", "sat_height", kKm, kSat, false,
+     [](const Record& r) { return OfSatellite(r, Number(r.SatellitePoint.Height)); }},
+    {"sunlit", "sunlit", kPlain, kSat, false,
+     [](const Record& r) { return OfSatellite(r, Bool(r.Sunlit)); }},
+    {"tle_age_days", "tle_age", kPlain, kSat, true,
+     [](const Record& r) { return OfSatellite(r, Number(r.TleAgeDays)); }},
+    {"status", "status", kPlain, kSat, true,
+     [](const Record& r) { return Text(r.Error.empty() ? "ok" : "error"); }},
+    {"error", "error", kPlain, kSat, true, [](const Record& r) { return MessageOrNull(r.Error); }},
 };
 
 constexpr Field kWindowFields[] = {
@@ -241,7 +260,13 @@ std::string DefaultLocatorFieldNames(bool text) {
 }
 
 std::string DefaultTrackFieldNames(bool dx, bool freq) {
-  return JoinNames(kTrackFields, (dx ? kNeedNothing : kNeedDx) | (freq ? kNeedNothing : kNeedFreq));
+  return JoinNames(kTrackFields, kNeedSatellite | (dx ? kNeedNothing : kNeedDx) |
+                                     (freq ? kNeedNothing : kNeedFreq));
+}
+
+std::string DefaultSatelliteTrackFieldNames(bool dx, bool freq) {
+  return JoinNames(kTrackFields,
+                   kNeedBody | (dx ? kNeedNothing : kNeedDx) | (freq ? kNeedNothing : kNeedFreq));
 }
 
 std::string DefaultWindowFieldNames() { return JoinNames(kWindowFields); }

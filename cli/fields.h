@@ -103,6 +103,8 @@ std::string DefaultPairFieldNames(bool text, bool iaru, bool elements = false);
 std::string DefaultLocatorFieldNames(bool text);
 /// `dx` with a DX station, `freq` with a frequency.
 std::string DefaultTrackFieldNames(bool dx, bool freq);
+/// The same for a satellite: its own fields, without the bodies' radio path.
+std::string DefaultSatelliteTrackFieldNames(bool dx, bool freq);
 std::string DefaultWindowFieldNames();
 std::string DefaultArgumentErrorFieldNames(bool text);
 

@@ -29,7 +29,9 @@
 #include "cli/position.h"
 #include "cli/record_writer.h"
 #include "cli/satellite_catalog.h"
+#include "cli/satellite_lookup.h"
 #include "cli/satellite_name.h"
+#include "cli/satellite_track.h"
 #include "cli/time_option.h"
 #include "cli/track_output.h"
 #include "ephemeris/body_position.h"
@@ -131,6 +133,21 @@ constexpr char kTrackNotes[] =
     "271.2 dB at 1296 MHz and 384,400 km. dx_eme_loss_db is home to DX, d_home^2 d_dx^2 for "
     "d^4. Both are null for the Sun. Azimuths about the ellipsoid normal, geometric elevations "
     "without refraction, distances to the body's centre.\n\n";
+
+constexpr char kSatelliteTrackNotes[] =
+    "BODY sat:NUMBER or sat:NAME (as REMOTE of pair) follows a satellite of the --elements "
+    "files by SGP4/SDP4: its default fields leave out echo_delay_s, path_loss_db, "
+    "self_doppler_hz, dx_doppler_hz, eme_loss_db and dx_eme_loss_db, which are null for it, and "
+    "add sat_lat_deg, sat_lon_deg and sat_height_m (the point under it), sunlit, tle_age_days "
+    "(the instant minus the elements' epoch), status and error (an error record at an instant "
+    "where the model fails, with time and tle_age_days). sunlit takes the earth's shadow as a "
+    "cylinder of radius 6378.137 km along the Sun's direction: the true umbra narrows, and the "
+    "penumbra widens, by about 0.0047 of the distance behind the earth, so the edge is off by "
+    "up to about 35 km for low orbits (a few seconds) and 200 km at geostationary height, plus "
+    "21 km for the earth's flattening. The Sun's direction is interpolated between positions "
+    "an hour apart, within 5e-6 degrees (1.2e-5 in an hour with a leap second). A sat: BODY "
+    "without --elements, or with --windows, "
+    "is a usage error.\n\n";
 
 // After "--windows: " and the window fields.
 constexpr char kWindowNotes[] =
@@ -415,12 +432,20 @@ int RunTrack(const Options& options, UtcInstant now) {
   std::unique_ptr<RecordWriter> writer;
   unsigned needs = 0;
   const bool withDx = !options.dx.empty();
+  const bool satellite = IsSatelliteTarget(options.body);
+  if (satellite && (options.elements.empty() || options.windows)) {
+    Complain("BODY " + options.body +
+             (options.windows ? ": --windows takes moon or sun" : " needs --elements FILE"));
+    return kExitUsage;
+  }
   TrackSpan span{};
+  SatelliteCatalog satellites;
   if (!MakeWriter(options.windows ? WindowFields() : TrackFields(),
                   options.windows ? DefaultWindowFieldNames()
+                  : satellite     ? DefaultSatelliteTrackFieldNames(withDx, options.freqGiven)
                                   : DefaultTrackFieldNames(withDx, options.freqGiven),
                   options, writer, needs) ||
-      !ReadTrackOptions(options, now, span)) {
+      !ReadTrackOptions(options, now, span) || !LoadSatellites(options, satellites)) {
     return kExitUsage;
   }
 
@@ -437,7 +462,17 @@ int RunTrack(const Options& options, UtcInstant now) {
     AppendLineMessage(kArguments, number, record.Error, messages);
   };
   const std::optional<Body> body = BodyFromName(options.body);
-  if (!body) reject(1, "body \"" + options.body + "\" must be moon or sun");
+  std::optional<std::size_t> sat;
+  if (satellite) {
+    SatelliteName name;
+    std::string error;
+    sat = ReadSatelliteName(options.body, name, error)
+              ? FindSatellite(satellites.Sets(), name, error)
+              : std::nullopt;
+    if (!sat) reject(1, error);
+  } else if (!body) {
+    reject(1, "body \"" + options.body + "\" must be moon or sun");
+  }
   const PositionReading home = ReadStation(options.home, "home", "home");
   if (!home.Ok) reject(2, home.Error);
   const PositionReading dx =
@@ -445,9 +480,18 @@ int RunTrack(const Options& options, UtcInstant now) {
   if (!dx.Ok) reject(3, dx.Error);
   if (!messages.empty()) return Finish(out, messages, true);
 
+  const std::optional<double> freqHz =
+      options.freqGiven ? std::optional<double>(options.freqMhz * kHzPerMhz) : std::nullopt;
+  if (sat) {
+    const SatelliteTrackSetup setup{
+        satellites.Sets()[*sat], satellites.Model(*sat),
+        home.Position,           withDx ? std::optional(dx.Position) : std::nullopt,
+        options.minElDeg,        freqHz};
+    return WriteSatelliteTrack(setup, span, *writer);
+  }
   TrackSetup setup{*body, home.Position, std::nullopt, options.minElDeg, std::nullopt};
   if (withDx) setup.Dx = dx.Position;
-  if (options.freqGiven) setup.FreqHz = options.freqMhz * kHzPerMhz;
+  setup.FreqHz = freqHz;
   return options.windows ? WriteWindows(setup, span, *writer) : WriteTrack(setup, span, *writer);
 }
 
@@ -519,9 +563,10 @@ int main(int argc, char** argv) {
   CLI::App* track = app.add_subcommand(
       "track",
       "the Moon or the Sun over time, seen from HOME and, for a path by way of it, from DX");
-  track->add_option("BODY", options.body, "moon or sun")->required();
+  track->add_option("BODY", options.body, "moon, sun or sat:NUMBER")->required();
   track->add_option("HOME", options.home, "home position")->required();
   track->add_option("DX", options.dx, "the other station's position");
+  AddElementsOption(*track, options);
   track->add_option("--from", options.from, "the first instant (default now)");
   track->add_option("--to", options.to, "the last instant (default 24 hours after --from)");
   track->add_option("--step", options.step, "time between records: 30s, 10m, 1h (default 10m)");
@@ -534,8 +579,9 @@ int main(int argc, char** argv) {
                   "one record per interval above --min-el instead of one per step");
   AddOutputOptions(*track, options);
   AddPrecisionOption(*track, options, "decimals of the text format (1 to 12, default 1)");
-  track->footer(kTrackAbout + FieldsParagraph(TrackFields()) + kTrackNotes + kTimeNotes +
-                kEphemerisNotes + "--windows: " + FieldListHelp(WindowFields()) + kWindowNotes);
+  track->footer(kTrackAbout + FieldsParagraph(TrackFields()) + kTrackNotes + kSatelliteTrackNotes +
+                kTimeNotes + kEphemerisNotes + "--windows: " + FieldListHelp(WindowFields()) +
+                kWindowNotes);
 
   const Command commands[] = {
       {pair, RunPair}, {batch, RunBatch}, {locator, RunLocator}, {track, RunTrack}};

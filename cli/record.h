@@ -43,6 +43,11 @@ struct Record {
   InstantText Time;  ///< Track.Time as text
   TrackWindow Window{};
   InstantText WindowStart, WindowEnd;
+
+  // A satellite's step of a track (TleAgeDays above too).
+  bool Satellite = false;  ///< the step is a satellite's, even one the model failed at
+  TGeoPosition SatellitePoint{0, 0, 0};  ///< the point under it and its height
+  bool Sunlit = false;
 };
 
 }  // namespace varnolt::cli

@@ -294,6 +294,16 @@ TEST_F(EndToEnd, SatellitesFromAnElementFileWithABadSet) {
             "given\"\n");
   EXPECT_EQ(ReadFile("err").substr(0, bad.size()), bad);
 
+  EXPECT_EQ(RunCli("track sat:iss JN56tr --from 2026-12-16T07:04:00Z --to 2026-12-16T07:05:00Z "
+                   "--step 1m --format csv --fields time,home_el_deg,sunlit,status" +
+                   elements),
+            0);
+  EXPECT_EQ(ReadFile("out"),
+            "time,home_el_deg,sunlit,status\n"
+            "2026-12-16T07:04:00Z,24.680199060477264,true,ok\n"
+            "2026-12-16T07:05:00Z,33.24197764066582,true,ok\n");
+  EXPECT_EQ(RunCli("track sat:25544 JN56tr"), 2);
+  EXPECT_EQ(ReadFile("err"), "varnolt-cli: BODY sat:25544 needs --elements FILE\n");
   EXPECT_EQ(RunCli("pair JN56tr sat:25544"), 2);
   EXPECT_EQ(ReadFile("err"), "varnolt-cli: REMOTE sat:25544 needs --elements FILE\n");
   EXPECT_EQ(RunCli("pair JN56tr sat:25544 --elements '" + Path("none") + "'"), 2);
