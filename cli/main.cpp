@@ -28,6 +28,7 @@
 #include "cli/pair_record.h"
 #include "cli/position.h"
 #include "cli/record_writer.h"
+#include "cli/satellite_at.h"
 #include "cli/satellite_catalog.h"
 #include "cli/satellite_lookup.h"
 #include "cli/satellite_name.h"
@@ -92,7 +93,8 @@ constexpr char kSatellitePairNotes[] =
     "el_deg and chord_m its own direction and distance as for the Moon, and tle_age_days the "
     "instant minus the elements' epoch. A bad set in a file is reported as FILE:LINE and the "
     "rest loads; of one satellite's sets the newest epoch wins. A sat: REMOTE without "
-    "--elements is a usage error.\n\n";
+    "--elements is a usage error. Elements more than 14 days from the instant give one "
+    "warning per satellite on standard error, which leaves the exit status as it is.\n\n";
 
 // How times are written, for every command that takes one.
 constexpr char kTimeNotes[] =
@@ -483,10 +485,14 @@ int RunTrack(const Options& options, UtcInstant now) {
   const std::optional<double> freqHz =
       options.freqGiven ? std::optional<double>(options.freqMhz * kHzPerMhz) : std::nullopt;
   if (sat) {
-    const SatelliteTrackSetup setup{
-        satellites.Sets()[*sat], satellites.Model(*sat),
-        home.Position,           withDx ? std::optional(dx.Position) : std::nullopt,
-        options.minElDeg,        freqHz};
+    const orbit::ElementSet& set = satellites.Sets()[*sat];
+    const orbit::Sgp4Model& model = satellites.Model(*sat);
+    // The age is furthest from the epoch at one end of the span.
+    const double first = SatelliteAt(set, model, span.From).AgeDays;
+    const double last = SatelliteAt(set, model, span.To).AgeDays;
+    satellites.WarnIfStale(*sat, std::fabs(first) > std::fabs(last) ? first : last);
+    const std::optional<TGeoPosition> dxAt = withDx ? std::optional(dx.Position) : std::nullopt;
+    const SatelliteTrackSetup setup{set, model, home.Position, dxAt, options.minElDeg, freqHz};
     return WriteSatelliteTrack(setup, span, *writer);
   }
   TrackSetup setup{*body, home.Position, std::nullopt, options.minElDeg, std::nullopt};

@@ -76,6 +76,7 @@ bool PlaceSatellite(std::string_view target, const PairSettings& settings, Recor
   const orbit::ElementSet& set = settings.Satellites->Sets()[*index];
   const UtcInstant t = settings.Bodies->Time();
   const SatelliteFix fix = SatelliteAt(set, settings.Satellites->Model(*index), t);
+  settings.Satellites->WarnIfStale(*index, fix.AgeDays);
   if (fix.Error != orbit::Sgp4Error::None) {
     record.Error += SatelliteErrorText(fix.Error, t);
     return false;

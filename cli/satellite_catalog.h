@@ -1,6 +1,7 @@
 // The satellites of the --elements files, each with its model initialised once.
 #pragma once
 
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "orbit/sgp4.h"
 
 namespace varnolt::cli {
+
+/// Elements further than this from the instant are warned about (days).
+inline constexpr double kStaleDays = 14;
 
 class SatelliteCatalog {
  public:
@@ -25,9 +29,16 @@ class SatelliteCatalog {
   /// The model of Sets()[index].
   const orbit::Sgp4Model& Model(std::size_t index) const { return models_[index]; }
 
+  /// Warns on standard error, once per satellite and run, from any thread,
+  /// when an instant is more than kStaleDays from the epoch of Sets()[index]:
+  /// "sat:25544 (ISS (ZARYA)): elements are 40.2 days old".
+  void WarnIfStale(std::size_t index, double ageDays) const;
+
  private:
   std::vector<orbit::ElementSet> sets_;
   std::vector<orbit::Sgp4Model> models_;
+  mutable std::mutex mutex_;
+  mutable std::vector<bool> warned_;
 };
 
 }  // namespace varnolt::cli

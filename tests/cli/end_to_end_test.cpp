@@ -302,6 +302,14 @@ TEST_F(EndToEnd, SatellitesFromAnElementFileWithABadSet) {
             "time,home_el_deg,sunlit,status\n"
             "2026-12-16T07:04:00Z,24.680199060477264,true,ok\n"
             "2026-12-16T07:05:00Z,33.24197764066582,true,ok\n");
+  // Old elements: one warning per satellite, whatever the number of lines,
+  // and the status unchanged.
+  WriteFile("in", "sat:25544\nsat:iss\n");
+  EXPECT_EQ(RunCli("batch --home JN56tr --time 2027-01-16T00:00:00Z --fields line '" + Path("in") +
+                   "'" + elements),
+            0);
+  EXPECT_EQ(ReadFile("err"),
+            bad + "varnolt-cli: sat:25544 (ISS (ZARYA)): elements are 40.5 days old\n");
   EXPECT_EQ(RunCli("track sat:25544 JN56tr"), 2);
   EXPECT_EQ(ReadFile("err"), "varnolt-cli: BODY sat:25544 needs --elements FILE\n");
   EXPECT_EQ(RunCli("pair JN56tr sat:25544"), 2);
