@@ -175,6 +175,18 @@ constexpr Field kWindowFields[] = {
      [](const Record& r) { return Integer(r.Window.DurationS); }},
     {"max_el_deg", "max_el", kAngle, kNeedNothing, false,
      [](const Record& r) { return Number(r.Window.MaxElevationDeg); }},
+    {"aos_az_deg", "aos_az", kAzimuth, kSat, false,
+     [](const Record& r) { return NumberOrNull(r.AosAzDeg); }},
+    {"los_az_deg", "los_az", kAzimuth, kSat, false,
+     [](const Record& r) { return NumberOrNull(r.LosAzDeg); }},
+    {"max_el_time", "max_el_time", kPlain, kSat, false,
+     [](const Record& r) { return TextOrNull(r.MaxElevationTime.View()); }},
+    {"target", "target", kPlain, kSat, true, [](const Record& r) { return TextOrNull(r.Target); }},
+    {"sat_name", "sat_name", kPlain, kSat, true,
+     [](const Record& r) { return TextOrNull(r.SatName); }},
+    {"status", "status", kPlain, kSat, true,
+     [](const Record& r) { return Text(r.Error.empty() ? "ok" : "error"); }},
+    {"error", "error", kPlain, kSat, true, [](const Record& r) { return MessageOrNull(r.Error); }},
 };
 
 constexpr Field kArgumentErrorFields[] = {kLine, kStatus, kError};
@@ -269,7 +281,9 @@ std::string DefaultSatelliteTrackFieldNames(bool dx, bool freq) {
                    kNeedBody | (dx ? kNeedNothing : kNeedDx) | (freq ? kNeedNothing : kNeedFreq));
 }
 
-std::string DefaultWindowFieldNames() { return JoinNames(kWindowFields); }
+std::string DefaultWindowFieldNames() { return JoinNames(kWindowFields, kNeedSatellite); }
+
+std::string DefaultSatelliteWindowFieldNames() { return JoinNames(kWindowFields); }
 
 std::string DefaultArgumentErrorFieldNames(bool text) {
   return text ? "line,error" : JoinNames(kArgumentErrorFields);

@@ -106,6 +106,8 @@ std::string DefaultTrackFieldNames(bool dx, bool freq);
 /// The same for a satellite: its own fields, without the bodies' radio path.
 std::string DefaultSatelliteTrackFieldNames(bool dx, bool freq);
 std::string DefaultWindowFieldNames();
+/// The same for a satellite's passes.
+std::string DefaultSatelliteWindowFieldNames();
 std::string DefaultArgumentErrorFieldNames(bool text);
 
 }  // namespace varnolt::cli

@@ -33,6 +33,7 @@
 #include "cli/satellite_lookup.h"
 #include "cli/satellite_name.h"
 #include "cli/satellite_track.h"
+#include "cli/satellite_windows.h"
 #include "cli/time_option.h"
 #include "cli/track_output.h"
 #include "ephemeris/body_position.h"
@@ -148,8 +149,14 @@ constexpr char kSatelliteTrackNotes[] =
     "up to about 35 km for low orbits (a few seconds) and 200 km at geostationary height, plus "
     "21 km for the earth's flattening. The Sun's direction is interpolated between positions "
     "an hour apart, within 5e-6 degrees (1.2e-5 in an hour with a leap second). A sat: BODY "
-    "without --elements, or with --windows, "
-    "is a usage error.\n\n";
+    "without --elements is a usage error; one with elements more than 14 days from --from or "
+    "--to gets one warning on standard error, which leaves the exit status as it is.\n\n"
+    "--windows with a satellite gives its passes: the elevation is scanned every --step but at "
+    "most 30 s apart, and each crossing bisected to the second, so passes shorter than 30 s may "
+    "be missed. Each pass adds aos_az_deg and los_az_deg (home's azimuths at its ends, null "
+    "where --from or --to cuts it), max_el_time, target and sat_name. sat:all gives the passes "
+    "of every loaded satellite, sorted by start. A satellite's scan stops where the model fails, "
+    "and an error record with its target follows the passes.\n\n";
 
 // After "--windows: " and the window fields.
 constexpr char kWindowNotes[] =
@@ -435,17 +442,17 @@ int RunTrack(const Options& options, UtcInstant now) {
   unsigned needs = 0;
   const bool withDx = !options.dx.empty();
   const bool satellite = IsSatelliteTarget(options.body);
-  if (satellite && (options.elements.empty() || options.windows)) {
-    Complain("BODY " + options.body +
-             (options.windows ? ": --windows takes moon or sun" : " needs --elements FILE"));
+  if (satellite && options.elements.empty()) {
+    Complain("BODY " + options.body + " needs --elements FILE");
     return kExitUsage;
   }
   TrackSpan span{};
   SatelliteCatalog satellites;
   if (!MakeWriter(options.windows ? WindowFields() : TrackFields(),
-                  options.windows ? DefaultWindowFieldNames()
-                  : satellite     ? DefaultSatelliteTrackFieldNames(withDx, options.freqGiven)
-                                  : DefaultTrackFieldNames(withDx, options.freqGiven),
+                  options.windows
+                      ? (satellite ? DefaultSatelliteWindowFieldNames() : DefaultWindowFieldNames())
+                  : satellite ? DefaultSatelliteTrackFieldNames(withDx, options.freqGiven)
+                              : DefaultTrackFieldNames(withDx, options.freqGiven),
                   options, writer, needs) ||
       !ReadTrackOptions(options, now, span) || !LoadSatellites(options, satellites)) {
     return kExitUsage;
@@ -464,14 +471,20 @@ int RunTrack(const Options& options, UtcInstant now) {
     AppendLineMessage(kArguments, number, record.Error, messages);
   };
   const std::optional<Body> body = BodyFromName(options.body);
-  std::optional<std::size_t> sat;
+  std::vector<std::size_t> sats;
   if (satellite) {
     SatelliteName name;
     std::string error;
-    sat = ReadSatelliteName(options.body, name, error)
-              ? FindSatellite(satellites.Sets(), name, error)
-              : std::nullopt;
-    if (!sat) reject(1, error);
+    if (!ReadSatelliteName(options.body, name, error)) {
+      reject(1, error);
+    } else if (name.Kind == SatelliteKind::kAll && options.windows) {
+      for (std::size_t i = 0; i < satellites.Sets().size(); ++i) sats.push_back(i);
+    } else if (const std::optional<std::size_t> index =
+                   FindSatellite(satellites.Sets(), name, error)) {
+      sats.push_back(*index);
+    } else {
+      reject(1, error);
+    }
   } else if (!body) {
     reject(1, "body \"" + options.body + "\" must be moon or sun");
   }
@@ -484,15 +497,25 @@ int RunTrack(const Options& options, UtcInstant now) {
 
   const std::optional<double> freqHz =
       options.freqGiven ? std::optional<double>(options.freqMhz * kHzPerMhz) : std::nullopt;
-  if (sat) {
-    const orbit::ElementSet& set = satellites.Sets()[*sat];
-    const orbit::Sgp4Model& model = satellites.Model(*sat);
-    // The age is furthest from the epoch at one end of the span.
-    const double first = SatelliteAt(set, model, span.From).AgeDays;
-    const double last = SatelliteAt(set, model, span.To).AgeDays;
-    satellites.WarnIfStale(*sat, std::fabs(first) > std::fabs(last) ? first : last);
+  if (satellite) {
+    for (const std::size_t i : sats) {
+      // The age is furthest from the epoch at one end of the span.
+      const double first =
+          SatelliteAt(satellites.Sets()[i], satellites.Model(i), span.From).AgeDays;
+      const double last = SatelliteAt(satellites.Sets()[i], satellites.Model(i), span.To).AgeDays;
+      satellites.WarnIfStale(i, std::fabs(first) > std::fabs(last) ? first : last);
+    }
     const std::optional<TGeoPosition> dxAt = withDx ? std::optional(dx.Position) : std::nullopt;
-    const SatelliteTrackSetup setup{set, model, home.Position, dxAt, options.minElDeg, freqHz};
+    if (options.windows) {
+      return WriteSatelliteWindows(satellites, sats, home.Position, dxAt, options.minElDeg, span,
+                                   *writer);
+    }
+    const SatelliteTrackSetup setup{satellites.Sets()[sats.front()],
+                                    satellites.Model(sats.front()),
+                                    home.Position,
+                                    dxAt,
+                                    options.minElDeg,
+                                    freqHz};
     return WriteSatelliteTrack(setup, span, *writer);
   }
   TrackSetup setup{*body, home.Position, std::nullopt, options.minElDeg, std::nullopt};

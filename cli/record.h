@@ -48,6 +48,12 @@ struct Record {
   bool Satellite = false;  ///< the step is a satellite's, even one the model failed at
   TGeoPosition SatellitePoint{0, 0, 0};  ///< the point under it and its height
   bool Sunlit = false;
+
+  // A satellite's pass with --windows.
+  std::optional<double> AosAzDeg, LosAzDeg;  ///< none where the span cuts the pass
+  InstantText MaxElevationTime;
+  std::string Target;        ///< "sat:NUMBER"
+  std::string_view SatName;  ///< empty: the set has none
 };
 
 }  // namespace varnolt::cli

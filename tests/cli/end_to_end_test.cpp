@@ -310,6 +310,14 @@ TEST_F(EndToEnd, SatellitesFromAnElementFileWithABadSet) {
             0);
   EXPECT_EQ(ReadFile("err"),
             bad + "varnolt-cli: sat:25544 (ISS (ZARYA)): elements are 40.5 days old\n");
+  EXPECT_EQ(RunCli("track sat:all JN56tr --windows --from 2026-12-16T06:00:00Z --to "
+                   "2026-12-16T09:00:00Z --format csv --fields start,end,max_el_time,target" +
+                   elements),
+            0);
+  EXPECT_EQ(ReadFile("out"),
+            "start,end,max_el_time,target\n"
+            "2026-12-16T07:00:01Z,2026-12-16T07:10:30Z,2026-12-16T07:05:15Z,sat:25544\n"
+            "2026-12-16T08:36:32Z,2026-12-16T08:47:19Z,2026-12-16T08:41:55Z,sat:25544\n");
   EXPECT_EQ(RunCli("track sat:25544 JN56tr"), 2);
   EXPECT_EQ(ReadFile("err"), "varnolt-cli: BODY sat:25544 needs --elements FILE\n");
   EXPECT_EQ(RunCli("pair JN56tr sat:25544"), 2);
