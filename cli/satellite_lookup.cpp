@@ -37,7 +37,7 @@ std::string Candidates(std::span<const orbit::ElementSet> sets,
 std::optional<std::size_t> FindSatellite(std::span<const orbit::ElementSet> sets,
                                          const SatelliteName& name, std::string& error) {
   if (name.Kind == SatelliteKind::kAll) {
-    error = "sat:all names every satellite; give one here";
+    error = "sat:all names every satellite: only track --windows takes it";
     return std::nullopt;
   }
   if (name.Kind == SatelliteKind::kNumber) {

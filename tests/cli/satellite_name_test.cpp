@@ -83,7 +83,7 @@ TEST(SatelliteLookup, ExactNameThenUniquePrefix) {
        -1,
        "satellite \"noaa\" matches 2 satellites: NOAA 19 (33591), NOAA 18 (28654)"},
       {{Kind::kName, 0, "goes"}, -1, "satellite \"goes\" is in no element file given"},
-      {{Kind::kAll, 0, {}}, -1, "sat:all names every satellite; give one here"},
+      {{Kind::kAll, 0, {}}, -1, "sat:all names every satellite: only track --windows takes it"},
   };
   for (const Case& c : cases) {
     std::string error;
