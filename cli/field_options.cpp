@@ -15,6 +15,7 @@ constexpr OptionNeed kOptionNeeds[] = {
     {kNeedIaru, "--iaru", false},
     {kNeedDx, "DX", true},
     {kNeedFreq, "--freq", true},
+    {kNeedElements, "--elements", false},
 };
 
 // "A", "A and B": the options of `bits`.

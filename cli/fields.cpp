@@ -21,9 +21,14 @@ template <typename T>
 constexpr FieldValue NumberOrNull(const std::optional<T>& value) {
   return value ? Number(*value) : Null();
 }
-// Null for a body: it has no locator, and no path along the surface leads to it.
+// Null for a body or a satellite: it has no locator, and no path along the
+// surface leads to it.
 constexpr FieldValue OnEarth(const Record& r, FieldValue value) {
-  return r.RemoteBody ? Null() : value;
+  return r.RemoteBody || !r.RemoteSatellite.empty() ? Null() : value;
+}
+FieldValue RemoteBody(const Record& r) {
+  if (r.RemoteBody) return Text(BodyName(*r.RemoteBody));
+  return TextOrNull(r.RemoteSatellite);
 }
 
 using enum TextForm;
@@ -84,8 +89,9 @@ constexpr Field kPairFields[] = {
      [](const Record& r) { return OnEarth(r, Integer(r.QrbIaruKm)); }},
     {"topo_az_deg", "topo_az", kAzimuth, kNeedTopoAz, false,
      [](const Record& r) { return Number(r.TopoAzDeg); }},
-    {"remote_body", "remote", kPlain, kNeedNothing, false,
-     [](const Record& r) { return r.RemoteBody ? Text(BodyName(*r.RemoteBody)) : Null(); }},
+    {"remote_body", "remote", kPlain, kNeedNothing, false, RemoteBody},
+    {"tle_age_days", "tle_age", kPlain, kNeedElements, false,
+     [](const Record& r) { return r.RemoteSatellite.empty() ? Null() : Number(r.TleAgeDays); }},
 };
 
 constexpr Field kLocatorFields[] = {
@@ -105,9 +111,15 @@ constexpr Field kLocatorFields[] = {
 };
 
 constexpr unsigned kDxFreq = kNeedDx | kNeedFreq;
+constexpr unsigned kSat = kNeedSatellite;
+
+// Null but for a satellite's step.
+constexpr FieldValue OfSatellite(const Record& r, FieldValue value) {
+  return r.Satellite ? value : Null();
+}
 
 constexpr Field kTrackFields[] = {
-    {"time", "time", kPlain, kNeedNothing, false,
+    {"time", "time", kPlain, kNeedNothing, true,
      [](const Record& r) { return Text(r.Time.View()); }},
     {"home_az_deg", "home_az", kAzimuth, kNeedNothing, false,
      [](const Record& r) { return Number(r.Track.Home.AzimuthDeg); }},
@@ -117,9 +129,9 @@ constexpr Field kTrackFields[] = {
      [](const Record& r) { return Number(r.Track.Home.DistanceM); }},
     {"home_range_rate_m_s", "home_range_rate", kMetresPerSecond, kNeedNothing, false,
      [](const Record& r) { return Number(r.Track.Home.RangeRateMS); }},
-    {"echo_delay_s", "echo_delay", kSeconds, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Track.EchoDelayS); }},
-    {"path_loss_db", "path_loss", kDecibels, kNeedNothing, false,
+    {"echo_delay_s", "echo_delay", kSeconds, kNeedBody, false,
+     [](const Record& r) { return r.Satellite ? Null() : Number(r.Track.EchoDelayS); }},
+    {"path_loss_db", "path_loss", kDecibels, kNeedBody, false,
      [](const Record& r) { return NumberOrNull(r.Track.PathLossDb); }},
     {"dx_az_deg", "dx_az", kAzimuth, kNeedDx, false,
      [](const Record& r) { return r.Track.Dx ? Number(r.Track.Dx->AzimuthDeg) : Null(); }},
@@ -133,14 +145,27 @@ constexpr Field kTrackFields[] = {
      [](const Record& r) { return r.Track.Common ? Bool(*r.Track.Common) : Null(); }},
     {"home_doppler_hz", "home_doppler", kHertz, kNeedFreq, false,
      [](const Record& r) { return NumberOrNull(r.Track.HomeDopplerHz); }},
-    {"self_doppler_hz", "self_doppler", kHertz, kNeedFreq, false,
+    {"self_doppler_hz", "self_doppler", kHertz, kNeedFreq | kNeedBody, false,
      [](const Record& r) { return NumberOrNull(r.Track.SelfDopplerHz); }},
-    {"dx_doppler_hz", "dx_doppler", kHertz, kDxFreq, false,
+    {"dx_doppler_hz", "dx_doppler", kHertz, kDxFreq | kNeedBody, false,
      [](const Record& r) { return NumberOrNull(r.Track.DxDopplerHz); }},
-    {"eme_loss_db", "eme_loss", kDecibels, kNeedFreq, false,
+    {"eme_loss_db", "eme_loss", kDecibels, kNeedFreq | kNeedBody, false,
      [](const Record& r) { return NumberOrNull(r.Track.EmeLossDb); }},
-    {"dx_eme_loss_db", "dx_eme_loss", kDecibels, kDxFreq, false,
+    {"dx_eme_loss_db", "dx_eme_loss", kDecibels, kDxFreq | kNeedBody, false,
      [](const Record& r) { return NumberOrNull(r.Track.DxEmeLossDb); }},
+    {"sat_lat_deg", "sat_lat", kCoordinate, kSat, false,
+     [](const Record& r) { return OfSatellite(r, Number(r.SatellitePoint.Lat)); }},
+    {"sat_lon_deg", "sat_lon", kCoordinate, kSat, false,
+     [](const Record& r) { return OfSatellite(r, Number(r.SatellitePoint.Lon)); }},
+    {"sat_height_m", "sat_height", kKm, kSat, false,
+     [](const Record& r) { return OfSatellite(r, Number(r.SatellitePoint.Height)); }},
+    {"sunlit", "sunlit", kPlain, kSat, false,
+     [](const Record& r) { return OfSatellite(r, Bool(r.Sunlit)); }},
+    {"tle_age_days", "tle_age", kPlain, kSat, true,
+     [](const Record& r) { return OfSatellite(r, Number(r.TleAgeDays)); }},
+    {"status", "status", kPlain, kSat, true,
+     [](const Record& r) { return Text(r.Error.empty() ? "ok" : "error"); }},
+    {"error", "error", kPlain, kSat, true, [](const Record& r) { return MessageOrNull(r.Error); }},
 };
 
 constexpr Field kWindowFields[] = {
@@ -152,6 +177,18 @@ constexpr Field kWindowFields[] = {
      [](const Record& r) { return Integer(r.Window.DurationS); }},
     {"max_el_deg", "max_el", kAngle, kNeedNothing, false,
      [](const Record& r) { return Number(r.Window.MaxElevationDeg); }},
+    {"aos_az_deg", "aos_az", kAzimuth, kSat, false,
+     [](const Record& r) { return NumberOrNull(r.AosAzDeg); }},
+    {"los_az_deg", "los_az", kAzimuth, kSat, false,
+     [](const Record& r) { return NumberOrNull(r.LosAzDeg); }},
+    {"max_el_time", "max_el_time", kPlain, kSat, false,
+     [](const Record& r) { return TextOrNull(r.MaxElevationTime.View()); }},
+    {"target", "target", kPlain, kSat, true, [](const Record& r) { return TextOrNull(r.Target); }},
+    {"sat_name", "sat_name", kPlain, kSat, true,
+     [](const Record& r) { return TextOrNull(r.SatName); }},
+    {"status", "status", kPlain, kSat, true,
+     [](const Record& r) { return Text(r.Error.empty() ? "ok" : "error"); }},
+    {"error", "error", kPlain, kSat, true, [](const Record& r) { return MessageOrNull(r.Error); }},
 };
 
 constexpr Field kArgumentErrorFields[] = {kLine, kStatus, kError};
@@ -215,13 +252,17 @@ bool SelectFields(std::span<const Field> table, std::string_view names, FieldSel
   }
 }
 
-std::string DefaultPairFieldNames(bool text, bool iaru) {
-  if (!text) return JoinNames(kPairFields, iaru ? kNeedNothing : kNeedIaru);
+std::string DefaultPairFieldNames(bool text, bool iaru, bool elements) {
+  if (!text) {
+    return JoinNames(kPairFields,
+                     (iaru ? kNeedNothing : kNeedIaru) | (elements ? kNeedNothing : kNeedElements));
+  }
   std::string names =
       "line,error,home_locator,remote_locator,remote_body,az_deg,el_deg,chord_m,gc_az_deg,gc_dist_"
       "m,"
       "lp_az_deg,lp_dist_m,lp_exact";
   if (iaru) names += ",qrb_iaru_km";
+  if (elements) names += ",tle_age_days";
   // Label last: it may hold blanks.
   names += ",topo_az_deg,label";
   return names;
@@ -233,10 +274,18 @@ std::string DefaultLocatorFieldNames(bool text) {
 }
 
 std::string DefaultTrackFieldNames(bool dx, bool freq) {
-  return JoinNames(kTrackFields, (dx ? kNeedNothing : kNeedDx) | (freq ? kNeedNothing : kNeedFreq));
+  return JoinNames(kTrackFields, kNeedSatellite | (dx ? kNeedNothing : kNeedDx) |
+                                     (freq ? kNeedNothing : kNeedFreq));
 }
 
-std::string DefaultWindowFieldNames() { return JoinNames(kWindowFields); }
+std::string DefaultSatelliteTrackFieldNames(bool dx, bool freq) {
+  return JoinNames(kTrackFields,
+                   kNeedBody | (dx ? kNeedNothing : kNeedDx) | (freq ? kNeedNothing : kNeedFreq));
+}
+
+std::string DefaultWindowFieldNames() { return JoinNames(kWindowFields, kNeedSatellite); }
+
+std::string DefaultSatelliteWindowFieldNames() { return JoinNames(kWindowFields); }
 
 std::string DefaultArgumentErrorFieldNames(bool text) {
   return text ? "line,error" : JoinNames(kArgumentErrorFields);

@@ -23,6 +23,9 @@ enum Need : unsigned {
   kNeedTopoAz = 1u << 6,         ///< the azimuth about home's ellipsoid normal
   kNeedDx = 1u << 7,             ///< track: a DX station; in the defaults only with one
   kNeedFreq = 1u << 8,           ///< track: a frequency; in the defaults only with one
+  kNeedElements = 1u << 9,       ///< pair, batch: in the defaults only with --elements
+  kNeedSatellite = 1u << 10,     ///< track: in the defaults only for a satellite
+  kNeedBody = 1u << 11,          ///< track: in the defaults only for the Moon and the Sun
 };
 
 /// One value of a record: null, an integer, a truth value, a number, a text
@@ -95,12 +98,16 @@ bool SelectFields(std::span<const Field> table, std::string_view names, FieldSel
                   std::string& error);
 
 /// The comma-separated names the program writes when --fields is not given.
-/// `text` for the text format, `iaru` with --iaru.
-std::string DefaultPairFieldNames(bool text, bool iaru);
+/// `text` for the text format, `iaru` with --iaru, `elements` with --elements.
+std::string DefaultPairFieldNames(bool text, bool iaru, bool elements = false);
 std::string DefaultLocatorFieldNames(bool text);
 /// `dx` with a DX station, `freq` with a frequency.
 std::string DefaultTrackFieldNames(bool dx, bool freq);
+/// The same for a satellite: its own fields, without the bodies' radio path.
+std::string DefaultSatelliteTrackFieldNames(bool dx, bool freq);
 std::string DefaultWindowFieldNames();
+/// The same for a satellite's passes.
+std::string DefaultSatelliteWindowFieldNames();
 std::string DefaultArgumentErrorFieldNames(bool text);
 
 }  // namespace varnolt::cli

@@ -33,6 +33,12 @@
 #include "cli/point_command.h"
 #include "cli/position.h"
 #include "cli/record_writer.h"
+#include "cli/satellite_at.h"
+#include "cli/satellite_catalog.h"
+#include "cli/satellite_lookup.h"
+#include "cli/satellite_name.h"
+#include "cli/satellite_track.h"
+#include "cli/satellite_windows.h"
 #include "cli/time_option.h"
 #include "cli/track_output.h"
 #include "ephemeris/body_position.h"
@@ -86,6 +92,17 @@ constexpr char kPairNotes[] =
     "window shows them, and topo_az_deg equals az_deg; remote_locator, gc_*, lp_* and "
     "qrb_iaru_km are null. The home station must be on the earth.\n\n";
 
+// What a satellite as the remote gives, for pair and batch.
+constexpr char kSatellitePairNotes[] =
+    "REMOTE sat:NUMBER (1 to 9 digits or Alpha-5) or sat:NAME (any case, _ for a blank; a "
+    "whole name wins, then the one name it begins) is a satellite of the --elements files at "
+    "--time, by SGP4/SDP4: remote_body is sat:NUMBER, remote_* the point under it, az_deg, "
+    "el_deg and chord_m its own direction and distance as for the Moon, and tle_age_days the "
+    "instant minus the elements' epoch. A bad set in a file is reported as FILE:LINE and the "
+    "rest loads; of one satellite's sets the newest epoch wins. A sat: REMOTE without "
+    "--elements is a usage error. Elements more than 14 days from the instant give one "
+    "warning per satellite on standard error, which leaves the exit status as it is.\n\n";
+
 // How times are written, for every command that takes one.
 constexpr char kTimeNotes[] =
     "A time is ISO 8601 with its zone, as Python's isoformat() writes it: "
@@ -126,6 +143,27 @@ constexpr char kTrackNotes[] =
     "d^4. Both are null for the Sun. Azimuths about the ellipsoid normal, geometric elevations "
     "without refraction, distances to the body's centre.\n\n";
 
+constexpr char kSatelliteTrackNotes[] =
+    "BODY sat:NUMBER or sat:NAME (as REMOTE of pair) follows a satellite of the --elements "
+    "files by SGP4/SDP4: its default fields leave out echo_delay_s, path_loss_db, "
+    "self_doppler_hz, dx_doppler_hz, eme_loss_db and dx_eme_loss_db, which are null for it, and "
+    "add sat_lat_deg, sat_lon_deg and sat_height_m (the point under it), sunlit, tle_age_days "
+    "(the instant minus the elements' epoch), status and error (an error record at an instant "
+    "where the model fails, with time and tle_age_days). sunlit takes the earth's shadow as a "
+    "cylinder of radius 6378.137 km along the Sun's direction: the true umbra narrows, and the "
+    "penumbra widens, by about 0.0047 of the distance behind the earth, so the edge is off by "
+    "up to about 35 km for low orbits (a few seconds) and 200 km at geostationary height, plus "
+    "21 km for the earth's flattening. The Sun's direction is interpolated between positions "
+    "an hour apart, within 5e-6 degrees (1.2e-5 in an hour with a leap second). A sat: BODY "
+    "without --elements is a usage error; one with elements more than 14 days from --from or "
+    "--to gets one warning on standard error, which leaves the exit status as it is.\n\n"
+    "--windows with a satellite gives its passes: the elevation is scanned every --step but at "
+    "most 30 s apart, and each crossing bisected to the second, so passes shorter than 30 s may "
+    "be missed. Each pass adds aos_az_deg and los_az_deg (home's azimuths at its ends, null "
+    "where --from or --to cuts it), max_el_time, target and sat_name. sat:all gives the passes "
+    "of every loaded satellite, sorted by start. A satellite's scan stops where the model fails, "
+    "and an error record with its target follows the passes.\n\n";
+
 // After "--windows: " and the window fields.
 constexpr char kWindowNotes[] =
     " of each interval in which the elevation (with DX, the lower of the two) is at or above "
@@ -156,6 +194,7 @@ struct Options {
   std::optional<std::string> from, to;
   double freqMhz = 0, minElDeg = 0;
   bool freqGiven = false, windows = false;
+  std::vector<std::string> elements;
 };
 
 constexpr std::int64_t kDefaultSpanS = 24 * 3600;
@@ -185,12 +224,21 @@ void AddPrecisionOption(CLI::App& command, Options& options, const char* help) {
   command.add_option("-p,--precision", options.decimals, help)->check(CLI::Range(1, 12));
 }
 
+void AddElementsOption(CLI::App& command, Options& options) {
+  command
+      .add_option("--elements", options.elements,
+                  "element sets (two- or three-line, or OMM CSV) for sat: targets; repeatable")
+      ->type_name("FILE");
+}
+
 void AddPairOptions(CLI::App& command, Options& options) {
   AddOutputOptions(command, options);
+  AddElementsOption(command, options);
   command.add_flag("--iaru", options.iaru, "add qrb_iaru_km, the IARU Region 1 distance");
-  command.add_option("--time", options.time,
-                     "the instant of moon and sun remotes, ISO 8601 with Z or an offset, such "
-                     "as 2026-12-24T03:00:00Z (default now)");
+  command.add_option(
+      "--time", options.time,
+      "the instant of moon, sun and sat: remotes, ISO 8601 with Z or an offset, such "
+      "as 2026-12-24T03:00:00Z (default now)");
   AddPrecisionOption(command, options,
                      "decimals of the text format (1 to 12; 1 shows az, el and distance exactly "
                      "as the window)");
@@ -244,13 +292,24 @@ RecordWriter ArgumentErrorWriter(const Options& options) {
   return RecordWriter(options.format, std::move(selection.Fields), options.decimals);
 }
 
+// The satellites of --elements, their bad sets reported; false, after saying
+// why, for a file that cannot be read.
+bool LoadSatellites(const Options& options, SatelliteCatalog& catalog) {
+  std::string messages, error;
+  const bool ok = catalog.Load(options.elements, messages, error);
+  WriteAll(STDERR_FILENO, messages);
+  if (!ok) Complain(error);
+  return ok;
+}
+
 // The writer, the fields' needs and the instant of the bodies for pair and
 // batch; false after a usage error has been reported.
 bool PreparePairs(const Options& options, UtcInstant now, std::unique_ptr<RecordWriter>& writer,
                   unsigned& needs, UtcInstant& time) {
   return MakeWriter(PairFields(),
-                    DefaultPairFieldNames(options.format == Format::kText, options.iaru), options,
-                    writer, needs) &&
+                    DefaultPairFieldNames(options.format == Format::kText, options.iaru,
+                                          !options.elements.empty()),
+                    options, writer, needs) &&
          ReadInstantOption(options.time, "--time", now, time);
 }
 
@@ -259,11 +318,18 @@ int RunPair(const Options& options, UtcInstant now) {
   unsigned needs = 0;
   UtcInstant time{};
   if (!PreparePairs(options, now, writer, needs, time)) return kExitUsage;
+  if (IsSatelliteTarget(options.remote) && options.elements.empty()) {
+    Complain("REMOTE " + options.remote + " needs --elements FILE");
+    return kExitUsage;
+  }
+  SatelliteCatalog satellites;
+  if (!LoadSatellites(options, satellites)) return kExitUsage;
   const BodiesAt bodies(time);
   const BatchLine line{true, options.home, options.remote, {}, {}};
   Record record;
   record.Line = 1;
-  ComputePair(line, {nullptr, needs, &bodies}, record);
+  ComputePair(line, {nullptr, needs, &bodies, options.elements.empty() ? nullptr : &satellites},
+              record);
   std::string out, messages;
   writer->Begin(out);
   writer->Write(record, out);
@@ -299,6 +365,8 @@ int RunBatch(const Options& options, UtcInstant now) {
   unsigned needs = 0;
   UtcInstant time{};
   if (!PreparePairs(options, now, writer, needs, time)) return kExitUsage;
+  SatelliteCatalog satellites;
+  if (!LoadSatellites(options, satellites)) return kExitUsage;
   const BodiesAt bodies(time);
   TGeoPosition home{0, 0, 0};
   if (!options.home.empty()) {
@@ -309,7 +377,8 @@ int RunBatch(const Options& options, UtcInstant now) {
     }
     home = reading.Position;
   }
-  const PairSettings settings{options.home.empty() ? nullptr : &home, needs, &bodies};
+  const PairSettings settings{options.home.empty() ? nullptr : &home, needs, &bodies,
+                              options.elements.empty() ? nullptr : &satellites};
 
   const bool fromStdin = options.file == "-";
   const int fd = fromStdin ? STDIN_FILENO : open(options.file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -378,12 +447,20 @@ int RunTrack(const Options& options, UtcInstant now) {
   std::unique_ptr<RecordWriter> writer;
   unsigned needs = 0;
   const bool withDx = !options.dx.empty();
+  const bool satellite = IsSatelliteTarget(options.body);
+  if (satellite && options.elements.empty()) {
+    Complain("BODY " + options.body + " needs --elements FILE");
+    return kExitUsage;
+  }
   TrackSpan span{};
+  SatelliteCatalog satellites;
   if (!MakeWriter(options.windows ? WindowFields() : TrackFields(),
-                  options.windows ? DefaultWindowFieldNames()
-                                  : DefaultTrackFieldNames(withDx, options.freqGiven),
+                  options.windows
+                      ? (satellite ? DefaultSatelliteWindowFieldNames() : DefaultWindowFieldNames())
+                  : satellite ? DefaultSatelliteTrackFieldNames(withDx, options.freqGiven)
+                              : DefaultTrackFieldNames(withDx, options.freqGiven),
                   options, writer, needs) ||
-      !ReadTrackOptions(options, now, span)) {
+      !ReadTrackOptions(options, now, span) || !LoadSatellites(options, satellites)) {
     return kExitUsage;
   }
 
@@ -400,7 +477,23 @@ int RunTrack(const Options& options, UtcInstant now) {
     AppendLineMessage(kArguments, number, record.Error, messages);
   };
   const std::optional<Body> body = BodyFromName(options.body);
-  if (!body) reject(1, "body \"" + options.body + "\" must be moon or sun");
+  std::vector<std::size_t> sats;
+  if (satellite) {
+    SatelliteName name;
+    std::string error;
+    if (!ReadSatelliteName(options.body, name, error)) {
+      reject(1, error);
+    } else if (name.Kind == SatelliteKind::kAll && options.windows) {
+      for (std::size_t i = 0; i < satellites.Sets().size(); ++i) sats.push_back(i);
+    } else if (const std::optional<std::size_t> index =
+                   FindSatellite(satellites.Sets(), name, error)) {
+      sats.push_back(*index);
+    } else {
+      reject(1, error);
+    }
+  } else if (!body) {
+    reject(1, "body \"" + options.body + "\" must be moon or sun");
+  }
   const PositionReading home = ReadStation(options.home, "home", "home");
   if (!home.Ok) reject(2, home.Error);
   const PositionReading dx =
@@ -408,9 +501,32 @@ int RunTrack(const Options& options, UtcInstant now) {
   if (!dx.Ok) reject(3, dx.Error);
   if (!messages.empty()) return Finish(out, messages, true);
 
+  const std::optional<double> freqHz =
+      options.freqGiven ? std::optional<double>(options.freqMhz * kHzPerMhz) : std::nullopt;
+  if (satellite) {
+    for (const std::size_t i : sats) {
+      // The age is furthest from the epoch at one end of the span.
+      const double first =
+          SatelliteAt(satellites.Sets()[i], satellites.Model(i), span.From).AgeDays;
+      const double last = SatelliteAt(satellites.Sets()[i], satellites.Model(i), span.To).AgeDays;
+      satellites.WarnIfStale(i, std::fabs(first) > std::fabs(last) ? first : last);
+    }
+    const std::optional<TGeoPosition> dxAt = withDx ? std::optional(dx.Position) : std::nullopt;
+    if (options.windows) {
+      return WriteSatelliteWindows(satellites, sats, home.Position, dxAt, options.minElDeg, span,
+                                   *writer);
+    }
+    const SatelliteTrackSetup setup{satellites.Sets()[sats.front()],
+                                    satellites.Model(sats.front()),
+                                    home.Position,
+                                    dxAt,
+                                    options.minElDeg,
+                                    freqHz};
+    return WriteSatelliteTrack(setup, span, *writer);
+  }
   TrackSetup setup{*body, home.Position, std::nullopt, options.minElDeg, std::nullopt};
   if (withDx) setup.Dx = dx.Position;
-  if (options.freqGiven) setup.FreqHz = options.freqMhz * kHzPerMhz;
+  setup.FreqHz = freqHz;
   return options.windows ? WriteWindows(setup, span, *writer) : WriteTrack(setup, span, *writer);
 }
 
@@ -456,8 +572,8 @@ int main(int argc, char** argv) {
   pair->add_option("HOME", options.home, "home position")->required();
   pair->add_option("REMOTE", options.remote, "remote position")->required();
   AddPairOptions(*pair, options);
-  pair->footer(FieldsParagraph(PairFields()) + kPairNotes + kTimeNotes + kEphemerisNotes +
-               kPairExit);
+  pair->footer(FieldsParagraph(PairFields()) + kPairNotes + kSatellitePairNotes + kTimeNotes +
+               kEphemerisNotes + kPairExit);
 
   CLI::App* batch = app.add_subcommand(
       "batch",
@@ -466,8 +582,8 @@ int main(int argc, char** argv) {
   batch->add_option("FILE", options.file, "the lines, - for standard input");
   batch->add_option("--home", options.home, "the home position of every line");
   AddPairOptions(*batch, options);
-  batch->footer(FieldsParagraph(PairFields()) + kPairNotes + kTimeNotes + kEphemerisNotes +
-                kBatchExit);
+  batch->footer(FieldsParagraph(PairFields()) + kPairNotes + kSatellitePairNotes + kTimeNotes +
+                kEphemerisNotes + kBatchExit);
 
   CLI::App* locator = app.add_subcommand(
       "locator", "a locator's cell (centre and size), or the locator holding LAT,LON");
@@ -482,9 +598,10 @@ int main(int argc, char** argv) {
   CLI::App* track = app.add_subcommand(
       "track",
       "the Moon or the Sun over time, seen from HOME and, for a path by way of it, from DX");
-  track->add_option("BODY", options.body, "moon or sun")->required();
+  track->add_option("BODY", options.body, "moon, sun or sat:NUMBER")->required();
   track->add_option("HOME", options.home, "home position")->required();
   track->add_option("DX", options.dx, "the other station's position");
+  AddElementsOption(*track, options);
   track->add_option("--from", options.from, "the first instant (default now)");
   track->add_option("--to", options.to, "the last instant (default 24 hours after --from)");
   track->add_option("--step", options.step, "time between records: 30s, 10m, 1h (default 10m)");
@@ -497,8 +614,9 @@ int main(int argc, char** argv) {
                   "one record per interval above --min-el instead of one per step");
   AddOutputOptions(*track, options);
   AddPrecisionOption(*track, options, "decimals of the text format (1 to 12, default 1)");
-  track->footer(kTrackAbout + FieldsParagraph(TrackFields()) + kTrackNotes + kTimeNotes +
-                kEphemerisNotes + "--windows: " + FieldListHelp(WindowFields()) + kWindowNotes);
+  track->footer(kTrackAbout + FieldsParagraph(TrackFields()) + kTrackNotes + kSatelliteTrackNotes +
+                kTimeNotes + kEphemerisNotes + "--windows: " + FieldListHelp(WindowFields()) +
+                kWindowNotes);
 
   MapOptions mapOptions;
   CLI::App* map = AddMapCommand(app, mapOptions);

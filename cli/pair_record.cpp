@@ -5,6 +5,9 @@
 #include "cli/fields.h"
 #include "cli/iaru_distance.h"
 #include "cli/position.h"
+#include "cli/satellite_at.h"
+#include "cli/satellite_lookup.h"
+#include "cli/satellite_name.h"
 #include "ephemeris/body_look.h"
 #include "ephemeris/ephemeris_error.h"
 #include "fpenv/floating_point_error.h"
@@ -48,6 +51,44 @@ bool PlaceBody(Body body, const BodiesAt& bodies, Record& record, BodyLook& look
   }
 }
 
+// The satellite `target` names, its sub-point and its look from home; false,
+// with the message in the record, for one not loaded or one the model fails
+// on at the instant.
+bool PlaceSatellite(std::string_view target, const PairSettings& settings, Record& record,
+                    BodyLook& look) {
+  record.Error = "remote \"";
+  record.Error += target;
+  record.Error += "\": ";
+  if (settings.Satellites == nullptr) {
+    record.Error += "a satellite needs --elements FILE";
+    return false;
+  }
+  SatelliteName name;
+  std::string error;
+  const std::optional<std::size_t> index =
+      ReadSatelliteName(target, name, error)
+          ? FindSatellite(settings.Satellites->Sets(), name, error)
+          : std::nullopt;
+  if (!index) {
+    record.Error += error;
+    return false;
+  }
+  const orbit::ElementSet& set = settings.Satellites->Sets()[*index];
+  const UtcInstant t = settings.Bodies->Time();
+  const SatelliteFix fix = SatelliteAt(set, settings.Satellites->Model(*index), t);
+  settings.Satellites->WarnIfStale(*index, fix.AgeDays);
+  if (fix.Error != orbit::Sgp4Error::None) {
+    record.Error += SatelliteErrorText(fix.Error, t);
+    return false;
+  }
+  record.Error.clear();
+  record.RemoteSatellite = "sat:" + std::to_string(set.catalogNumber);
+  record.TleAgeDays = fix.AgeDays;
+  record.Remote = SubPoint(fix.State);
+  look = LookAtBody(fix.State, record.Home);
+  return true;
+}
+
 // Positions in range always have a locator.
 LocatorString LocatorOf(const TGeoPosition& position) {
   return WriteLocator(position.Lat, position.Lon, kRecordLocatorLength).Locator;
@@ -69,8 +110,11 @@ void ComputePair(const BatchLine& line, const PairSettings& settings, Record& re
     return;
   }
   record.RemoteBody = BodyFromName(line.Remote);
+  record.RemoteSatellite.clear();
   BodyLook look{};
-  if (record.RemoteBody) {
+  if (IsSatelliteTarget(line.Remote)) {
+    if (!PlaceSatellite(line.Remote, settings, record, look)) return;
+  } else if (record.RemoteBody) {
     if (!PlaceBody(*record.RemoteBody, *settings.Bodies, record, look)) return;
   } else if (!ReadInto(line.Remote, "remote", record.Remote, record)) {
     return;
@@ -78,12 +122,12 @@ void ComputePair(const BatchLine& line, const PairSettings& settings, Record& re
 
   const TGeoPosition& home = record.Home;
   const TGeoPosition& remote = record.Remote;
-  // A body has no locator and no path along the surface.
+  // A body or a satellite has no locator and no path along the surface.
+  const bool aloft = record.RemoteBody || !record.RemoteSatellite.empty();
   const unsigned needs =
-      record.RemoteBody
-          ? settings.Needs & ~(kNeedShortPath | kNeedLongPath | kNeedRemoteLocator | kNeedIaru)
-          : settings.Needs;
-  if (record.RemoteBody) {
+      aloft ? settings.Needs & ~(kNeedShortPath | kNeedLongPath | kNeedRemoteLocator | kNeedIaru)
+            : settings.Needs;
+  if (aloft) {
     // The window's numbers for a body: its own direction about home's
     // ellipsoid normal and its distance, not the sub-point's.
     record.Numbers = {true, look.AzimuthDeg, look.ElevationDeg, look.DistanceM};
@@ -104,7 +148,7 @@ void ComputePair(const BatchLine& line, const PairSettings& settings, Record& re
         FindSurfacePath(home.Lat, home.Lon, remote.Lat, remote.Lon, needs & kNeedLongPath);
   }
   if (needs & kNeedTopoAz) {
-    record.TopoAzDeg = record.RemoteBody ? look.AzimuthDeg : TopocentricAzimuth(home, remote);
+    record.TopoAzDeg = aloft ? look.AzimuthDeg : TopocentricAzimuth(home, remote);
   }
   if (needs & kNeedHomeLocator) record.HomeLocator = LocatorOf(home);
   if (needs & kNeedRemoteLocator) record.RemoteLocator = LocatorOf(remote);

@@ -6,6 +6,7 @@
 #include "cli/batch_line.h"
 #include "cli/bodies_at.h"
 #include "cli/record.h"
+#include "cli/satellite_catalog.h"
 #include "geodesy/az_el_chord.h"
 #include "geodesy/geodesy.h"
 
@@ -15,7 +16,8 @@ namespace varnolt::cli {
 struct PairSettings {
   const TGeoPosition* Home;  ///< the position given for all lines, or nullptr
   unsigned Needs;            ///< Need bits: only these are computed
-  const BodiesAt* Bodies;    ///< where "moon" and "sun" stand as remotes
+  const BodiesAt* Bodies;    ///< where "moon" and "sun" stand as remotes, and when
+  const SatelliteCatalog* Satellites = nullptr;  ///< the satellites of --elements, if given
 };
 
 /// Fills `record` (all but Line) from a line that has a record: reads both
@@ -23,9 +25,11 @@ struct PairSettings {
 /// "sun" (any case) stands at its sub-point, and has no locator, surface path
 /// or IARU distance; its azimuth, elevation and chord are the body's own as
 /// the window shows them (LookAtBody from home), and so is its topocentric
-/// azimuth. A problem leaves its message in record.Error. `homeShare`, when
-/// given, is ShareOfHome of settings.Home, for a faster CalcAzElChord with the
-/// same results. Never throws.
+/// azimuth. A remote "sat:NUMBER" or "sat:NAME" is a satellite of
+/// `settings.Satellites` at Bodies->Time(), seen the same way, with its
+/// elements' age. A problem leaves its message in record.Error. `homeShare`,
+/// when given, is ShareOfHome of settings.Home, for a faster CalcAzElChord
+/// with the same results. Never throws.
 void ComputePair(const BatchLine& line, const PairSettings& settings, Record& record,
                  const HomeShare* homeShare = nullptr);
 

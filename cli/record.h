@@ -27,7 +27,9 @@ struct Record {
   // The pair commands'.
   TGeoPosition Home{0, 0, 0}, Remote{0, 0, 0};  ///< a body's remote is its sub-point
   std::optional<Body> RemoteBody;               ///< the remote when it is the Moon or the Sun
-  LocatorString HomeLocator, RemoteLocator;     ///< 6 characters
+  std::string RemoteSatellite;                  ///< "sat:NUMBER" when the remote is a satellite
+  double TleAgeDays = 0;  ///< a satellite's instant minus its elements' epoch (days)
+  LocatorString HomeLocator, RemoteLocator;  ///< 6 characters
   AzElChord Numbers{false, 0, 0, 0};
   SurfacePath Path{0, 0, 0, 0, false};
   int QrbIaruKm = 0;
@@ -45,6 +47,17 @@ struct Record {
 
   // point's and follow's.
   StationStep Station{};
+
+  // A satellite's step of a track (TleAgeDays above too).
+  bool Satellite = false;  ///< the step is a satellite's, even one the model failed at
+  TGeoPosition SatellitePoint{0, 0, 0};  ///< the point under it and its height
+  bool Sunlit = false;
+
+  // A satellite's pass with --windows.
+  std::optional<double> AosAzDeg, LosAzDeg;  ///< none where the span cuts the pass
+  InstantText MaxElevationTime;
+  std::string Target;        ///< "sat:NUMBER"
+  std::string_view SatName;  ///< empty: the set has none
 };
 
 }  // namespace varnolt::cli

@@ -41,12 +41,18 @@ void FillWindowRecord(const TrackWindow& window, Record& record) {
 }
 
 int WriteTrack(const TrackSetup& setup, const TrackSpan& span, const RecordWriter& writer) {
+  return WriteSteps(span, writer,
+                    [&setup](UtcInstant t, Record& record) { FillTrackRecord(setup, t, record); });
+}
+
+int WriteSteps(const TrackSpan& span, const RecordWriter& writer,
+               const std::function<void(UtcInstant, Record&)>& fill) {
   int status = kExitOk;
   std::string out;
   writer.Begin(out);
   Record record;
   for (UtcInstant t = span.From; t <= span.To; t = Later(t, span.StepS)) {
-    FillTrackRecord(setup, t, record);
+    fill(t, record);
     writer.Write(record, out);
     if (out.size() >= kFlushBytes && !Flush(out, status)) return status;
   }

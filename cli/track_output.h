@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "cli/record.h"
 #include "cli/record_writer.h"
@@ -29,6 +30,10 @@ void FillWindowRecord(const TrackWindow& window, Record& record);
 /// output, a piece at a time, so memory stays flat however many steps there
 /// are. A closed pipe ends it quietly. Returns the exit status.
 int WriteTrack(const TrackSetup& setup, const TrackSpan& span, const RecordWriter& writer);
+
+/// WriteTrack for any target: `fill` fills the record of each step.
+int WriteSteps(const TrackSpan& span, const RecordWriter& writer,
+               const std::function<void(UtcInstant, Record&)>& fill);
 
 /// The same for the windows ForEachWindow gives over `span`, written as they
 /// are found.

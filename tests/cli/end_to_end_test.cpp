@@ -259,6 +259,74 @@ TEST_F(EndToEnd, WindowsDoNotMergePassesWhateverTheStep) {
   EXPECT_EQ(windows[2].substr(21), "2026-12-25T00:00:00Z");
 }
 
+// A bad set in an element file is reported and the rest loads; a sat:
+// remote without --elements is a usage error.
+TEST_F(EndToEnd, SatellitesFromAnElementFileWithABadSet) {
+  WriteFile("tle",
+            "ISS (ZARYA)\r\n"
+            "1 25544U 98067A   26340.50000000  .00016717  00000-0  30306-3 0  9997\r\n"
+            "2 25544  51.6400 208.9163 0006317  69.9862  25.2906 15.49560532 47818\r\n"
+            "BAD SAT\n"
+            "1 99999U 98067A   26340.50000000  .00016717  00000-0  30306-3 0  9990\n"
+            "2 99999  51.6400 208.9163 0006317  69.9862  25.2906 15.49560532 47818\n");
+  const std::string elements = " --elements '" + Path("tle") + "'";
+  const std::string bad =
+      "varnolt-cli:" + Path("tle") + ":5: checksum in column 69 is '0', the line sums to 2\n";
+  EXPECT_EQ(RunCli("pair JN56tr sat:iss --time 2026-12-16T07:04:00Z --format csv --fields "
+                   "remote_body,az_deg,el_deg,tle_age_days" +
+                   elements),
+            0);
+  EXPECT_EQ(ReadFile("out"),
+            "remote_body,az_deg,el_deg,tle_age_days\n"
+            "sat:25544,186.07201371374435,24.680199060477264,9.794444444444444\n");
+  EXPECT_EQ(ReadFile("err"), bad);
+
+  WriteFile("in", "sat:25544 one\nsat:99999 two\nsat:noaa three\n");
+  EXPECT_EQ(RunCli("batch --home JN56tr --time 2026-12-16T07:04:00Z --format csv --fields "
+                   "line,status,remote_body,error '" +
+                   Path("in") + "'" + elements),
+            1);
+  EXPECT_EQ(ReadFile("out"),
+            "line,status,remote_body,error\n"
+            "1,ok,sat:25544,\n"
+            "2,error,,\"remote \"\"sat:99999\"\": satellite 99999 is in no element file given\"\n"
+            "3,error,,\"remote \"\"sat:noaa\"\": satellite \"\"noaa\"\" is in no element file "
+            "given\"\n");
+  EXPECT_EQ(ReadFile("err").substr(0, bad.size()), bad);
+
+  EXPECT_EQ(RunCli("track sat:iss JN56tr --from 2026-12-16T07:04:00Z --to 2026-12-16T07:05:00Z "
+                   "--step 1m --format csv --fields time,home_el_deg,sunlit,status" +
+                   elements),
+            0);
+  EXPECT_EQ(ReadFile("out"),
+            "time,home_el_deg,sunlit,status\n"
+            "2026-12-16T07:04:00Z,24.680199060477264,true,ok\n"
+            "2026-12-16T07:05:00Z,33.24197764066582,true,ok\n");
+  // Old elements: one warning per satellite, whatever the number of lines,
+  // and the status unchanged.
+  WriteFile("in", "sat:25544\nsat:iss\n");
+  EXPECT_EQ(RunCli("batch --home JN56tr --time 2027-01-16T00:00:00Z --fields line '" + Path("in") +
+                   "'" + elements),
+            0);
+  EXPECT_EQ(ReadFile("err"),
+            bad + "varnolt-cli: sat:25544 (ISS (ZARYA)): elements are 40.5 days old\n");
+  EXPECT_EQ(RunCli("track sat:all JN56tr --windows --from 2026-12-16T06:00:00Z --to "
+                   "2026-12-16T09:00:00Z --format csv --fields start,end,max_el_time,target" +
+                   elements),
+            0);
+  EXPECT_EQ(ReadFile("out"),
+            "start,end,max_el_time,target\n"
+            "2026-12-16T07:00:01Z,2026-12-16T07:10:30Z,2026-12-16T07:05:15Z,sat:25544\n"
+            "2026-12-16T08:36:32Z,2026-12-16T08:47:19Z,2026-12-16T08:41:55Z,sat:25544\n");
+  EXPECT_EQ(RunCli("track sat:25544 JN56tr"), 2);
+  EXPECT_EQ(ReadFile("err"), "varnolt-cli: BODY sat:25544 needs --elements FILE\n");
+  EXPECT_EQ(RunCli("pair JN56tr sat:25544"), 2);
+  EXPECT_EQ(ReadFile("err"), "varnolt-cli: REMOTE sat:25544 needs --elements FILE\n");
+  EXPECT_EQ(RunCli("pair JN56tr sat:25544 --elements '" + Path("none") + "'"), 2);
+  EXPECT_EQ(ReadFile("err"), "varnolt-cli: cannot read the element file " + Path("none") +
+                                 ": No such file or directory\n");
+}
+
 // `| head` closes the pipe early: no message, and the status of what was done.
 TEST_F(EndToEnd, ClosedPipeEndsQuietly) {
   std::string lines;
