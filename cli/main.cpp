@@ -107,9 +107,9 @@ constexpr char kSatellitePairNotes[] =
 constexpr char kTimeNotes[] =
     "A time is ISO 8601 with its zone, as Python's isoformat() writes it: "
     "2026-12-24T03:00:00Z, 2026-12-24T04:00:00.250+01:00 (fractions of a second rounded to "
-    "the millisecond), 2016-12-31T23:59:60Z (a leap second, on the days UTC had one), or a "
-    "date alone for its UTC midnight; a time without Z or an offset is refused, as it would "
-    "be local. From 1900 to 2100.\n\n";
+    "the millisecond) or 2016-12-31T23:59:60Z (a leap second, on the days UTC had one); a "
+    "time or a date alone without Z or an offset is refused, as it would be local. From 1900 "
+    "to 2100.\n\n";
 
 // What the bodies' positions promise.
 constexpr char kEphemerisNotes[] =

@@ -183,7 +183,10 @@ UtcInstant ParseInstant(std::string_view text) {
       c.Day > DaysInMonth(c.Year, c.Month)) {
     ThrowBadInstant(text, "no such date");
   }
-  if (text.size() == 10) return FromCivil(c);
+  // A date alone names a day that starts at a different instant in every zone.
+  if (text.size() == 10) {
+    ThrowBadInstant(text, "it has no zone, and a local time would be read wrong by the offset");
+  }
 
   const char sep = text[10];
   if (sep != 'T' && sep != 't' && sep != ' ') {

@@ -55,10 +55,11 @@ InstantText FormatInstant(UtcInstant t);
 /// aware one: "2026-12-24T03:00:00Z", "2026-12-24T04:00:00.250+01:00". The
 /// "T" may be "t" or a blank; the seconds may be left out and may have a
 /// fraction (rounded to the nearest millisecond); the zone is "Z", "z" or an
-/// offset ±HH:MM[:SS]; a date alone means its UTC midnight. Second 60 is read
+/// offset ±HH:MM[:SS]. Second 60 is read
 /// on the days ERFA knows to end with a leap second. The instant must fall in
 /// the years 0001 to 9999. Throws EphemerisError, naming the accepted form,
-/// for anything else: a time without a zone (it would be local), a date or a
+/// for anything else: a time or a date alone without a zone (it would be
+/// local), a date or a
 /// second that does not exist.
 UtcInstant ParseInstant(std::string_view text);
 

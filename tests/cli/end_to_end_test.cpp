@@ -144,7 +144,7 @@ TEST_F(EndToEnd, NegativeCoordinatesAsArguments) {
   EXPECT_EQ(ReadFile("out"), "remote_lat_deg\n46.7292\n");
   EXPECT_EQ(RunCli("pair --fields home_lat_deg,remote_lon_deg --format csv -- -.5,3 1,-.25"), 0);
   EXPECT_EQ(ReadFile("out"), "home_lat_deg,remote_lon_deg\n-0.5,-0.25\n");
-  EXPECT_EQ(RunCli("track sun 1,1 -33.9,-18.4 --from 2026-01-01 --step 1d --min-el -5 "
+  EXPECT_EQ(RunCli("track sun 1,1 -33.9,-18.4 --from 2026-01-01T00:00:00Z --step 1d --min-el -5 "
                    "--fields dx_el_deg --format csv"),
             0);
   EXPECT_EQ(ReadFile("out").substr(0, 10), "dx_el_deg\n");
@@ -196,10 +196,12 @@ TEST_F(EndToEnd, Track) {
             "varnolt-cli:<arguments>:3: dx position \"sun\" is a body: the DX station must be on "
             "the earth\n");
   for (const char* usage :
-       {"track moon", "track moon JN56tr --step 0s", "track moon JN56tr --from 2026-13-01",
-        "track moon JN56tr --from 2026-01-02 --to 2026-01-01", "track sun JN56tr --from 2100-12-31",
-        "track moon JN56tr --freq 0", "track moon JN56tr --min-el 91",
-        "track moon JN56tr --fields az_deg", "pair JN56tr moon --time 2026-12-24T03:00"}) {
+       {"track moon", "track moon JN56tr --step 0s",
+        "track moon JN56tr --from 2026-13-01T00:00:00Z",
+        "track moon JN56tr --from 2026-01-02T00:00:00Z --to 2026-01-01T00:00:00Z",
+        "track sun JN56tr --from 2100-12-31T00:00:00Z", "track moon JN56tr --freq 0",
+        "track moon JN56tr --min-el 91", "track moon JN56tr --fields az_deg",
+        "pair JN56tr moon --time 2026-12-24T03:00"}) {
     EXPECT_EQ(RunCli(usage), 2) << usage;
   }
 }
@@ -214,14 +216,19 @@ TEST_F(EndToEnd, TimesOutsideTheBodiesYearsAreUsageErrors) {
   const Case cases[] = {
       {"pair JN56tr moon --time 1899-12-31T23:59:59Z",
        "--time \"1899-12-31T23:59:59Z\" must lie between 1900 and 2100"},
-      {"pair JN56tr FN30as --time 2101-01-01", "--time \"2101-01-01\" must lie between"},
-      {"batch --time 1800-01-01 /dev/null", "--time \"1800-01-01\" must lie between"},
+      {"pair JN56tr FN30as --time 2101-01-01T00:00:00Z",
+       "--time \"2101-01-01T00:00:00Z\" must lie between"},
+      {"batch --time 1800-01-01T00:00:00Z /dev/null",
+       "--time \"1800-01-01T00:00:00Z\" must lie between"},
       {"pair JN56tr moon --time ''", "--time is empty"},
       {"pair JN56tr moon --time 2026-12-24T03:00:00", "it has no zone"},
+      {"track moon JN56tr --from 2026-12-24", "it has no zone"},
       {"track moon JN56tr --from ''", "--from is empty"},
-      {"track moon JN56tr --from 2026-12-24 --to ''", "--to is empty"},
-      {"track moon JN56tr --from 1899-12-31", "--from \"1899-12-31\" must lie between"},
-      {"track moon JN56tr --from 2026-12-24 --to 2101-01-01", "--to \"2101-01-01\" must lie"},
+      {"track moon JN56tr --from 2026-12-24T00:00:00Z --to ''", "--to is empty"},
+      {"track moon JN56tr --from 1899-12-31T00:00:00Z",
+       "--from \"1899-12-31T00:00:00Z\" must lie between"},
+      {"track moon JN56tr --from 2026-12-24T00:00:00Z --to 2101-01-01T00:00:00Z",
+       "--to \"2101-01-01T00:00:00Z\" must lie"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RunCli(c.arguments), 2) << c.arguments;

@@ -97,7 +97,7 @@ TEST_F(MapCommand, UsageErrorsNameTheProblem) {
       {"91,0 --output '" + Path("map.png") + "'",
        "home latitude \"91\" must lie between -90 and 90"},
       {"moon --output '" + Path("map.png") + "'", "home"},
-      {"JN56tr --output '" + Path("map.png") + "' --time 2200-01-01",
+      {"JN56tr --output '" + Path("map.png") + "' --time 2200-01-01T00:00:00Z",
        "--time 2200-01-01T00:00:00Z must lie between"},
       {"JN56tr --output '" + Path("map.png") + "' --batch /nonexistent/list",
        "cannot read /nonexistent/list"},

@@ -72,8 +72,8 @@ TEST(TrackAt, RangeRateAsTheFixtures) {
 }
 
 TEST(TrackAt, OnlyWhatWasAskedFor) {
-  const TrackRecord r =
-      TrackAt({Body::Sun, kLondon, std::nullopt, 0.0, std::nullopt}, ParseInstant("2026-06-21"));
+  const TrackRecord r = TrackAt({Body::Sun, kLondon, std::nullopt, 0.0, std::nullopt},
+                                ParseInstant("2026-06-21T00:00:00Z"));
   EXPECT_FALSE(r.PathLossDb || r.Dx || r.Common || r.HomeDopplerHz || r.SelfDopplerHz ||
                r.DxDopplerHz);
 }
@@ -144,7 +144,7 @@ TEST(FindWindows, CommonWindowsLieInsideHomes) {
 
 TEST(FindWindows, RejectsABackwardSpanAndAZeroStep) {
   const TrackSetup setup{Body::Sun, kLondon, std::nullopt, 0.0, std::nullopt};
-  const UtcInstant t = ParseInstant("2026-12-24");
+  const UtcInstant t = ParseInstant("2026-12-24T00:00:00Z");
   EXPECT_THROW(FindWindows(setup, t, {t.UnixSeconds - 1}, 600), EphemerisError);
   EXPECT_THROW(FindWindows(setup, t, t, 0), EphemerisError);
 }

@@ -207,9 +207,10 @@ TEST(FollowDaemon, DopplerModesThroughRigctld) {
     EXPECT_EQ(std::strtod(dials.c_str(), &end), c.Rx) << c.Mode << " [" << dials << "]";
     EXPECT_EQ(std::strtod(end, nullptr), c.Tx) << c.Mode << " [" << dials << "]";
   }
-  const CliRun noDx = RunCli("follow moon JN56tr --rotator 1 --rig 2:" + rig.Address() +
-                             " --freq 1296.1 --doppler full-dx --no-wait --from 2026-12-24 --to "
-                             "2026-12-24");
+  const CliRun noDx =
+      RunCli("follow moon JN56tr --rotator 1 --rig 2:" + rig.Address() +
+             " --freq 1296.1 --doppler full-dx --no-wait --from 2026-12-24T00:00:00Z --to "
+             "2026-12-24T00:00:00Z");
   EXPECT_EQ(noDx.Status, 2);
   EXPECT_EQ(noDx.Err, "varnolt-cli: --doppler full-dx needs the DX station's position\n");
 }
