@@ -175,7 +175,7 @@ int FollowCommand::Run(UtcInstant now) const {
     Complain("--freq and --doppler tune a radio: give --rig");
     return kExitUsage;
   }
-  DeviceSpec rigDevice;
+  DeviceAddress rigDevice;
   if (!rig_.empty()) {
     const DeviceReading reading = ReadDevice(rig_, "--rig");
     std::string error;

@@ -9,7 +9,7 @@
 #include "cli/record_writer.h"
 #include "geodesy/geodesy.h"
 #include "station/aim.h"
-#include "station/device_spec.h"
+#include "station/device_address.h"
 #include "station/pointing.h"
 
 namespace varnolt::cli {
@@ -27,7 +27,7 @@ struct StationOptions {
 struct StationSetup {
   varnolt::Target Aimed;
   TGeoPosition Home;
-  DeviceSpec Rotator;
+  DeviceAddress Rotator;
   Mount Offsets;  ///< SouthZero as asked; the open rotator may add its own
   AimSettings Aiming;
   double ToleranceDeg;

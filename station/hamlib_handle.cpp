@@ -8,8 +8,8 @@ namespace varnolt {
 
 void SetHamlibVerbose(bool verbose) { rig_set_debug(verbose ? RIG_DEBUG_TRACE : RIG_DEBUG_NONE); }
 
-StationError DeviceError(StationError::Kind error, std::string_view kind, const DeviceSpec& device,
-                         std::string_view doing, int status) {
+StationError DeviceError(StationError::Kind error, std::string_view kind,
+                         const DeviceAddress& device, std::string_view doing, int status) {
   return StationError(error, std::string(kind) + ' ' + DeviceName(device) + ": " +
                                  std::string(doing) + ": " + std::string(HamlibErrorText(status)));
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "station/device_spec.h"
+#include "station/device_address.h"
 #include "station/station_error.h"
 
 namespace varnolt {
@@ -15,7 +15,7 @@ void SetHamlibVerbose(bool verbose);
 
 /// The StationError for Hamlib status `status` while `doing` ("cannot read
 /// its position") on `kind` ("rotator", "radio") `device`.
-StationError DeviceError(StationError::Kind error, std::string_view kind, const DeviceSpec& device,
-                         std::string_view doing, int status);
+StationError DeviceError(StationError::Kind error, std::string_view kind,
+                         const DeviceAddress& device, std::string_view doing, int status);
 
 }  // namespace varnolt

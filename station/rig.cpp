@@ -10,7 +10,8 @@ namespace {
 
 constexpr char kKind[] = "radio";
 
-void SetConf(RIG* rig, const DeviceSpec& device, const std::string& key, const std::string& value) {
+void SetConf(RIG* rig, const DeviceAddress& device, const std::string& key,
+             const std::string& value) {
   const token_t token = rig_token_lookup(rig, key.c_str());
   if (token == RIG_CONF_END) {
     throw StationError(StationError::Kind::kBadSetting,
@@ -28,7 +29,7 @@ void SetConf(RIG* rig, const DeviceSpec& device, const std::string& key, const s
 
 void Rig::Cleanup::operator()(s_rig* rig) const { rig_cleanup(rig); }
 
-Rig::Rig(const DeviceSpec& device) : device_(device), rig_(rig_init(device.Model)) {
+Rig::Rig(const DeviceAddress& device) : device_(device), rig_(rig_init(device.Model)) {
   if (!rig_) {
     throw StationError(StationError::Kind::kBadSetting,
                        "Hamlib knows no radio model " +

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "station/device_spec.h"
+#include "station/device_address.h"
 
 struct s_rig;
 
@@ -15,12 +15,12 @@ class Rig {
   /// Opens `device`. Throws StationError: kBadSetting for a model or a
   /// configuration Hamlib does not know, kUnreachable, naming the model and
   /// the port, when it cannot be opened.
-  explicit Rig(const DeviceSpec& device);
+  explicit Rig(const DeviceAddress& device);
   ~Rig();
   Rig(const Rig&) = delete;
   Rig& operator=(const Rig&) = delete;
 
-  const DeviceSpec& Device() const { return device_; }
+  const DeviceAddress& Device() const { return device_; }
 
   /// The current VFO's frequency (hertz). Throws StationError (kFailed).
   double Frequency();
@@ -42,7 +42,7 @@ class Rig {
     void operator()(s_rig* rig) const;
   };
 
-  DeviceSpec device_;
+  DeviceAddress device_;
   std::unique_ptr<s_rig, Cleanup> rig_;
 };
 

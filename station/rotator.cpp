@@ -12,7 +12,8 @@ namespace {
 
 constexpr char kKind[] = "rotator";
 
-void SetConf(ROT* rot, const DeviceSpec& device, const std::string& key, const std::string& value) {
+void SetConf(ROT* rot, const DeviceAddress& device, const std::string& key,
+             const std::string& value) {
   const token_t token = rot_token_lookup(rot, key.c_str());
   if (token == RIG_CONF_END) {
     throw StationError(StationError::Kind::kBadSetting,
@@ -30,7 +31,7 @@ void SetConf(ROT* rot, const DeviceSpec& device, const std::string& key, const s
 
 void Rotator::Cleanup::operator()(s_rot* rot) const { rot_cleanup(rot); }
 
-Rotator::Rotator(const DeviceSpec& device, bool southZero)
+Rotator::Rotator(const DeviceAddress& device, bool southZero)
     : device_(device), rot_(rot_init(device.Model)) {
   if (!rot_) {
     throw StationError(StationError::Kind::kBadSetting,

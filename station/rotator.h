@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "station/device_spec.h"
+#include "station/device_address.h"
 #include "station/hamlib_frame.h"
 #include "station/pointing.h"
 
@@ -19,12 +19,12 @@ class Rotator {
   /// points south. Throws StationError: kBadSetting for a model or a
   /// configuration Hamlib does not know, kUnreachable, naming the model and
   /// the port, when it cannot be opened.
-  Rotator(const DeviceSpec& device, bool southZero);
+  Rotator(const DeviceAddress& device, bool southZero);
   ~Rotator();
   Rotator(const Rotator&) = delete;
   Rotator& operator=(const Rotator&) = delete;
 
-  const DeviceSpec& Device() const { return device_; }
+  const DeviceAddress& Device() const { return device_; }
 
   /// The limits the device gave once open: through the network daemon, the
   /// daemon's own.
@@ -50,7 +50,7 @@ class Rotator {
     void operator()(s_rot* rot) const;
   };
 
-  DeviceSpec device_;
+  DeviceAddress device_;
   std::unique_ptr<s_rot, Cleanup> rot_;
   RotatorLimits limits_{};
   HamlibFrame frame_{};

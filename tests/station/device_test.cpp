@@ -30,7 +30,7 @@ AzEl WaitUntilAt(Rotator& rotator, AzEl at) {
   return now;
 }
 
-StationError::Kind KindOfOpening(const DeviceSpec& device, bool rig, std::string& message) {
+StationError::Kind KindOfOpening(const DeviceAddress& device, bool rig, std::string& message) {
   try {
     if (rig) {
       Rig opened(device);
@@ -87,7 +87,7 @@ TEST(Rig, TunesBothVfosInSplit) {
 // Each names the device and says what went wrong, in our words.
 TEST(Devices, OpeningErrors) {
   struct Case {
-    DeviceSpec Device;
+    DeviceAddress Device;
     bool Rig;
     StationError::Kind Kind;
     const char* Message;

@@ -1,5 +1,5 @@
 // Reading --rotator, --rig and their configuration.
-#include "station/device_spec.h"
+#include "station/device_address.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "station/device_spec.h"
+#include "station/device_address.h"
 
 #include <charconv>
 
@@ -53,7 +53,7 @@ bool ReadDeviceConf(std::string_view text, std::string_view option, DeviceConf& 
   }
 }
 
-std::string DeviceName(const DeviceSpec& device) {
+std::string DeviceName(const DeviceAddress& device) {
   std::string name = "model " + NumberText(static_cast<long long>(device.Model));
   if (!device.Port.empty()) name += " at " + device.Port;
   return name;

@@ -13,7 +13,7 @@ namespace varnolt {
 using DeviceConf = std::vector<std::pair<std::string, std::string>>;
 
 /// A device to open.
-struct DeviceSpec {
+struct DeviceAddress {
   int Model = 0;     ///< Hamlib's model number, such as 2 for the network daemons
   std::string Port;  ///< "127.0.0.1:4533", "/dev/ttyUSB0"; empty: Hamlib's default
   DeviceConf Conf;   ///< set, in order, before the device opens
@@ -22,8 +22,8 @@ struct DeviceSpec {
 /// The outcome of the readers below.
 struct DeviceReading {
   bool Ok;
-  DeviceSpec Device;  ///< as far as read; meaningful when Ok
-  std::string Error;  ///< empty when Ok, such as `--rotator "x:1": the model must be ...`
+  DeviceAddress Device;  ///< as far as read; meaningful when Ok
+  std::string Error;     ///< empty when Ok, such as `--rotator "x:1": the model must be ...`
 };
 
 /// Reads "MODEL:PORT" or "MODEL": a positive model number in decimal digits,
@@ -41,6 +41,6 @@ bool ReadDeviceConf(std::string_view text, std::string_view option, DeviceConf& 
 
 /// "model 2 at 127.0.0.1:4533", or "model 1" for a device without a port: how
 /// messages name a device.
-std::string DeviceName(const DeviceSpec& device);
+std::string DeviceName(const DeviceAddress& device);
 
 }  // namespace varnolt
