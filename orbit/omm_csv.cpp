@@ -27,7 +27,11 @@ std::optional<double> Number(std::string_view text) {
   return value;
 }
 
+// Digits only: from_chars would take a sign, and "T-4:52" is no hour.
 std::optional<int> Whole(std::string_view s) {
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
   int value = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
@@ -52,7 +56,7 @@ std::optional<Epoch> EpochOf(std::string_view text) {
   const auto day = Whole(s.substr(8, 2));
   const auto hour = Whole(s.substr(11, 2));
   const auto minute = Whole(s.substr(14, 2));
-  const auto second = Number(s.substr(17));
+  const auto second = s[17] >= '0' && s[17] <= '9' ? Number(s.substr(17)) : std::nullopt;
   if (!year || !month || !day || !hour || !minute || !second || *month < 1 || *month > 12 ||
       *hour > 23 || *minute > 59 || *second < 0.0 || *second >= 60.0) {
     return std::nullopt;
