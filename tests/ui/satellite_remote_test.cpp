@@ -206,6 +206,22 @@ TEST_F(SatelliteEntry, EachCalculationMovesTheSatelliteAndAPlaceGetsItsHeightBac
   EXPECT_EQ(RemoteHeight, 300);
 }
 
+// A model that fails at the instant must not leave the last place shown.
+TEST_F(SatelliteEntry, ASatelliteTheModelFailsForStopsTheCalculation) {
+  const QString decaying = folder_.filePath(QStringLiteral("decaying.tle"));
+  Write(decaying,
+        "1 99001U 98067A   08260.51782528 -.00002182  00000-0  50000-1 0  2929\n"
+        "2 99001  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563536\n");
+  form_->Satellites()->SetFiles({decaying});
+  Type(form_->Edit8, "SAT:99001");
+  now_ = ParseInstant("2008-09-21T12:00:00Z");
+  ClickResultArea();
+  EXPECT_EQ(messages_, QStringList{"Satellite 99001: the model fails at 2008-09-21T12:00:00Z: "
+                                   "decayed (error 6)."});
+  EXPECT_EQ(Results(), kNoResults);
+  EXPECT_EQ(form_->Edit5->Text(), "0.0");
+}
+
 // The window's labels are the command line's record rendered as the window
 // renders them.
 TEST_F(SatelliteEntry, OneNumberWithTheCommandLine) {
