@@ -55,8 +55,8 @@ class TForm1 : public TForm, public Ui::TForm1 {
   /// The satellites the remote locator box may name.
   ElementCatalog* Satellites() const { return satellites_; }
 
-  /// Where a calculation with the Moon or the Sun as the remote takes the
-  /// time from; the system clock unless replaced (tests fix the instant).
+  /// Where a calculation with the Moon, the Sun or a satellite as the remote
+  /// takes the time from; the system clock unless replaced (tests fix the instant).
   void SetClock(std::function<UtcInstant()> clock);
 
  private:

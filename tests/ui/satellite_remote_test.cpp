@@ -155,6 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnknownNumber", &TForm1::Edit8, "SAT:99999",
                 "Remote Locator: \"SAT:99999\" is not a locator: satellite 99999 is in no "
                 "element file."},
+        Refusal{"UnknownAlpha5", &TForm1::Edit8, "sat:a0005",
+                "Remote Locator: \"sat:a0005\" is not a locator: satellite 100005 is in no "
+                "element file."},
         Refusal{"UnknownName", &TForm1::Edit8, "sat:Sputnik",
                 "Remote Locator: \"sat:Sputnik\" is not a locator: satellite \"Sputnik\" is in "
                 "no element file."},
