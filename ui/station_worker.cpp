@@ -63,16 +63,13 @@ Mount StationWorker::Frame() const {
   return frame;
 }
 
-Rotator& StationWorker::OpenRotator() {
-  if (rotator_) return *rotator_;
+Rotator* StationWorker::OpenRotator() {
+  if (rotator_) return rotator_.get();
   if (settings_.RotatorModel == 0) {
     throw StationError(StationError::Kind::kBadSetting,
                        tr("No rotator is set up: choose one under Station...").toStdString());
   }
-  if (SteadyMs() < reopenAtMs_) {
-    throw StationError(StationError::Kind::kUnreachable,
-                       tr("the rotator is opened again in a moment").toStdString());
-  }
+  if (SteadyMs() < reopenAtMs_) return nullptr;
   try {
     rotator_ = std::make_unique<Rotator>(RotatorAddress(settings_), false);
   } catch (const StationError&) {
@@ -83,7 +80,7 @@ Rotator& StationWorker::OpenRotator() {
   }
   backOffS_ = 0;
   lastReading_ = rotator_->Position(MiddleAz(rotator_->Limits()));
-  return *rotator_;
+  return rotator_.get();
 }
 
 void StationWorker::DropRotator(StationReport& report, const std::exception& error) {
@@ -98,8 +95,10 @@ void StationWorker::DropRotator(StationReport& report, const std::exception& err
 
 void StationWorker::Point(const StationJob& job) {
   StationReport report;
+  // Asked for by hand: no back-off.
+  reopenAtMs_ = 0;
   try {
-    Rotator& rotator = OpenRotator();
+    Rotator& rotator = *OpenRotator();
     const Aim aim = AimAt(job.Aimed, job.Home, job.Time, AimingOf(settings_));
     lastReading_ = rotator.Position(lastReading_->AzDeg);
     report.Rotator = FromRotatorFrame(*lastReading_, Frame());
@@ -159,7 +158,14 @@ void StationWorker::Follow(const StationJob& job) {
   pointedAt_.reset();
   StationReport report;
   try {
-    Rotator& rotator = OpenRotator();
+    Rotator* const open = OpenRotator();
+    if (open == nullptr) {
+      report.State = QStringLiteral("reconnecting");
+      Tune(job, report);
+      emit Reported(report);
+      return;
+    }
+    Rotator& rotator = *open;
     const AimSettings aiming = AimingOf(settings_);
     const Aim aim = AimAt(job.Aimed, job.Home, job.Time, aiming);
     const Aim later = AimAt(job.Aimed, job.Home, {job.Time.UnixSeconds + kMotionS}, aiming);
@@ -176,6 +182,9 @@ void StationWorker::Follow(const StationJob& job) {
       DropRotator(report, error);
     } else {
       report.Error = Plain(error);
+      if (error.What() == StationError::Kind::kUnreachable) {
+        report.State = QStringLiteral("reconnecting");
+      }
     }
   } catch (const EphemerisError& error) {
     report.Error = Plain(error);

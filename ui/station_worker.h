@@ -65,9 +65,9 @@ class StationWorker : public QObject {
   void Tested(const QString& text);
 
  private:
-  /// The open rotator; opened again after a failure once the back-off has
-  /// passed. Throws StationError.
-  Rotator& OpenRotator();
+  /// The open rotator; after a failure, opened again once the back-off has
+  /// passed, and nullptr until then. Throws StationError.
+  Rotator* OpenRotator();
   /// Forgets the rotator after a failure, for the next attempt.
   void DropRotator(StationReport& report, const std::exception& error);
   /// Reads the rotator for a point until it is there.

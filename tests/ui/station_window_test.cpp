@@ -254,6 +254,28 @@ TEST_F(StationWindow, FollowStartsAndStops) {
   EXPECT_TRUE(messages_.isEmpty());
 }
 
+// Guards against a Follow that gives up on a daemon that died, or floods the
+// window with message boxes meanwhile.
+TEST_F(StationWindow, FollowReconnectsToADaemonThatRestarts) {
+  Daemon rotator("rotctld");
+  Reopen(WithRotator(rotator));
+  SetRemote(kNear);
+  Press(Qt::Key_F);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Status("RotatorStatus").contains(QStringLiteral("tracking")); }, kWaitMs));
+  rotator.Stop();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Status("RotatorStatus").contains(QStringLiteral("reconnecting")); }, kWaitMs));
+  EXPECT_TRUE(Status("DeviceError").contains(Address(rotator)))
+      << Status("DeviceError").toStdString();
+  rotator.Start();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Status("RotatorStatus").contains(QStringLiteral("tracking")); }, kWaitMs))
+      << Status("RotatorStatus").toStdString();
+  Press(Qt::Key_F);
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
 // Guards against a body that stands still while followed, and faults of a
 // missing rotator in message boxes each cycle.
 TEST_F(StationWindow, FollowMovesTheMoonInTheBoxes) {
