@@ -42,6 +42,8 @@ Rig::Rig(const DeviceAddress& device) : device_(device), rig_(rig_init(device.Mo
   if (status != RIG_OK) {
     throw DeviceError(StationError::Kind::kUnreachable, kKind, device, "cannot open it", status);
   }
+  // A cached frequency would hide the operator's turn of the dial.
+  rig_set_cache_timeout_ms(rig_.get(), HAMLIB_CACHE_ALL, 0);
 }
 
 Rig::~Rig() { rig_close(rig_.get()); }
@@ -70,6 +72,16 @@ void Rig::SetTxFrequency(double hz) {
     throw DeviceError(StationError::Kind::kFailed, kKind, device_,
                       "cannot tune its transmitter in split", status);
   }
+}
+
+bool Rig::Transmitting() {
+  ptt_t ptt = RIG_PTT_OFF;
+  const int status = rig_get_ptt(rig_.get(), RIG_VFO_CURR, &ptt);
+  if (status == -RIG_ENAVAIL || status == -RIG_ENIMPL) return false;
+  if (status != RIG_OK) {
+    throw DeviceError(StationError::Kind::kFailed, kKind, device_, "cannot read its PTT", status);
+  }
+  return ptt != RIG_PTT_OFF;
 }
 
 double Rig::TxFrequency() {

@@ -33,6 +33,10 @@ class Rig {
   /// (kFailed).
   void SetTxFrequency(double hz);
 
+  /// Whether it transmits; a radio that cannot say is taken as receiving.
+  /// Throws StationError (kFailed).
+  bool Transmitting();
+
   /// The transmitting VFO's frequency in split (hertz). Throws StationError
   /// (kFailed).
   double TxFrequency();

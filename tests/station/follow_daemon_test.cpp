@@ -94,18 +94,24 @@ TEST(FollowDaemon, WaitsAtTheRiseAzimuth) {
   EXPECT_EQ(rows[0].State, "waiting");
 }
 
-// Follows a station 90 degrees east in real time, its records in a file.
+// Follows in real time, its records in a file: by default a station 90
+// degrees east with the rotator of `daemon`.
 class LiveFollow {
  public:
   explicit LiveFollow(const Daemon& daemon)
+      : LiveFollow({"0,1", "0,0", "--rotator", "2:" + daemon.Address(), "--fields", "state"}) {}
+
+  explicit LiveFollow(std::vector<std::string> arguments)
       : out_(testing::TempDir() + "varnolt_follow_" + std::to_string(getpid())) {
+    arguments.insert(arguments.begin(), {VARNOLT_CLI, "follow", "--format", "csv"});
     pid_ = fork();
     if (pid_ == 0) {
-      const std::string rotator = "2:" + daemon.Address();
+      std::vector<char*> argv;
+      for (std::string& word : arguments) argv.push_back(word.data());
+      argv.push_back(nullptr);
       if (freopen(out_.c_str(), "w", stdout) == nullptr) _exit(126);
       if (freopen("/dev/null", "w", stderr) == nullptr) _exit(126);
-      execl(VARNOLT_CLI, VARNOLT_CLI, "follow", "0,1", "0,0", "--rotator", rotator.c_str(),
-            "--format", "csv", "--fields", "state", static_cast<char*>(nullptr));
+      execv(VARNOLT_CLI, argv.data());
       _exit(127);
     }
   }
@@ -165,6 +171,44 @@ TEST(FollowDaemon, ReconnectsToADaemonThatCameBack) {
   ASSERT_TRUE(follow.WaitFor("reconnecting\nreconnecting\n")) << follow.Text();
   daemon.Start();
   ASSERT_TRUE(follow.WaitFor("reconnecting\ntracking\n")) << follow.Text();
+  EXPECT_EQ(follow.Terminate(), 0);
+}
+
+// A radio without a rotator, its daemon killed and started again: the
+// same reconnecting as the rotator's, then the dials go out again.
+TEST(FollowDaemon, RadioAloneReconnects) {
+  Daemon rig("rigctld");
+  LiveFollow follow({"moon", "JN56tr", "--rig", "2:" + rig.Address(), "--freq", "144.1",
+                     "--doppler", "own-echo", "--min-el", "-90", "--fields", "state"});
+  ASSERT_TRUE(follow.WaitFor("tracking\n")) << follow.Text();
+  rig.Stop();
+  ASSERT_TRUE(follow.WaitFor("reconnecting\nreconnecting\n")) << follow.Text();
+  rig.Start();
+  ASSERT_TRUE(follow.WaitFor("reconnecting\ntracking\n")) << follow.Text();
+  EXPECT_EQ(follow.Terminate(), 0);
+  const CliRun neither = RunCli("follow moon JN56tr");
+  EXPECT_EQ(neither.Status, 2);
+  EXPECT_EQ(neither.Err,
+            "varnolt-cli: follow drives a rotator, a radio or both: give --rotator, --rig or "
+            "both\n");
+}
+
+// The operator turns the dial through a second connection to the daemon:
+// the sked, and with it the transmitter, moves by as much, and stays there.
+TEST(FollowDaemon, TheDialTurnedByHand) {
+  const Daemon rig("rigctld");
+  LiveFollow follow({"0,1", "0,0", "--rig", "2:" + rig.Address(), "--freq", "144.1", "--fields",
+                     "rx_hz,tx_hz,state"});
+  ASSERT_TRUE(follow.WaitFor("144100000,144100000,tracking\n")) << follow.Text();
+  std::string answer;
+  for (int i = 0; i < 10 && answer.empty(); ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    answer = AskRaw(rig, "F 144101500\n", 1);
+  }
+  ASSERT_EQ(answer, "RPRT 0\n");
+  ASSERT_TRUE(follow.WaitFor("144101500,144101500,tracking\n")) << follow.Text();
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  EXPECT_TRUE(follow.WaitFor("144101500,144101500,tracking\n")) << follow.Text();
   EXPECT_EQ(follow.Terminate(), 0);
 }
 
