@@ -40,7 +40,8 @@ constexpr char kFooter[] =
     "most one command per --cycle, never the same position twice.\n\n"
     "One record per cycle in which something happened (a position sent, or a new state). "
     "state: tracking (a position sent), holding (within the tolerance, or a body that does not "
-    "rise within 7 days), waiting (a body below --min-el: where it will rise), unwinding (a "
+    "rise within 7 days), waiting (a body below --min-el: where it will rise), parked (with "
+    "--park-below, instead of waiting or holding), unwinding (a "
     "move of more than half a turn, to stay within the limits), out-of-range (outside the "
     "limits: nothing sent), reconnecting (the rotator stopped answering: it is closed and "
     "opened again after 1, 2, 4 ... 30 seconds, and the position sent again; the same for the "
@@ -133,6 +134,9 @@ FollowCommand::FollowCommand(CLI::App& app)
                    "at most one command per this many whole seconds (default 1)")
       ->check(CLI::Range(1, 3600));
   command_->add_flag("--no-wait", noWait_, "replay --from to --to at full speed");
+  command_->add_flag("--park-below", parkBelow_,
+                     "park the rotator while a body is below --min-el, instead of waiting where "
+                     "it will rise");
   command_->add_option("DX", dx_, "the other station's position, for --doppler full-dx");
   command_->add_option("--rig", rig_,
                        "the radio: MODEL:PORT, such as 2:127.0.0.1:4532 for rigctld");
@@ -237,7 +241,8 @@ int FollowCommand::Run(UtcInstant now) const {
     if (rotator) {
       Mount frame = setup.Offsets;
       frame.SouthZero = rotator->SouthZero();
-      rule = FollowRule{rotator->Limits(), frame, setup.ToleranceDeg, cycleS_ * kMsPerS};
+      rule =
+          FollowRule{rotator->Limits(), frame, setup.ToleranceDeg, cycleS_ * kMsPerS, parkBelow_};
       step.Rotator = rotator->Position((rule->Limits.MinAzDeg + rule->Limits.MaxAzDeg) / 2);
     }
     std::string_view lastState;
@@ -318,6 +323,7 @@ int FollowCommand::Run(UtcInstant now) const {
             DecideFollow(aim, later, *rule, t.UnixSeconds * kMsPerS, step.Rotator->AzDeg, memory);
         try {
           if (decision.Send) rotator->SetPosition(*decision.Send);
+          if (decision.Park) rotator->Park();
           step.Rotator =
               rotator->Position(memory.LastSent ? memory.LastSent->AzDeg : step.Rotator->AzDeg);
         } catch (const StationError& error) {
@@ -339,7 +345,7 @@ int FollowCommand::Run(UtcInstant now) const {
           continue;
         }
       }
-      if (!decision.Send && !tuned && decision.State == lastState) continue;
+      if (!decision.Send && !decision.Park && !tuned && decision.State == lastState) continue;
       lastState = decision.State;
       if (!write(t, decision.State)) break;
     }

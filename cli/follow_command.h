@@ -32,6 +32,7 @@ class FollowCommand {
   int freqStepHz_ = 1;
   int cycleS_ = 1;
   bool noWait_ = false;
+  bool parkBelow_ = false;
 };
 
 }  // namespace varnolt::cli

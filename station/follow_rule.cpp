@@ -6,6 +6,11 @@ namespace varnolt {
 
 FollowDecision DecideFollow(const Aim& now, const Aim& later, const FollowRule& rule,
                             std::int64_t nowMs, double rotatorAzDeg, FollowMemory& memory) {
+  if (rule.ParkBelow && now.What != Aim::Kind::kOnTarget) {
+    const bool park = !memory.Parked;
+    if (park) memory = {std::nullopt, std::nullopt, std::nullopt, true};
+    return {std::nullopt, "parked", park};
+  }
   if (now.What == Aim::Kind::kNoRise) return {std::nullopt, "holding"};
   const bool waiting = now.What == Aim::Kind::kWaiting;
   const std::string_view moving = waiting ? "waiting" : "tracking";

@@ -16,12 +16,14 @@ struct FollowMemory {
   std::optional<AzEl> LastAim;             ///< on the sky
   std::optional<AzEl> LastSent;            ///< in the rotator's frame
   std::optional<std::int64_t> LastSendMs;  ///< when it was sent (milliseconds)
+  bool Parked = false;                     ///< parked, and nothing sent since
 };
 
 /// A cycle's outcome.
 struct FollowDecision {
   std::optional<AzEl> Send;  ///< the position to send now, in the rotator's frame
-  std::string_view State;    ///< tracking, holding, waiting, unwinding or out-of-range
+  std::string_view State;    ///< tracking, holding, waiting, unwinding, parked or out-of-range
+  bool Park = false;         ///< park the rotator now, instead of sending a position
 };
 
 /// How following aims and sends.
@@ -30,6 +32,7 @@ struct FollowRule {
   Mount Frame;
   double ToleranceDeg;
   std::int64_t CycleMs;
+  bool ParkBelow = false;  ///< park while a body is below the minimum, instead of waiting
 };
 
 /// The cycle at `nowMs` for the aim now and a little later (the target's
@@ -37,8 +40,9 @@ struct FollowRule {
 /// tolerance around the last aim, aimed half a tolerance ahead, at most once
 /// a cycle and never the same twice, in the turn nearest the last position
 /// sent (`rotatorAzDeg`, the rotator's reading, before the first). A move of
-/// more than half a turn after the first is an unwinding. Updates `memory`
-/// when it sends.
+/// more than half a turn after the first is an unwinding. With ParkBelow a
+/// body below the minimum parks the rotator, once; the next position sent
+/// after it is not an unwinding. Updates `memory` when it sends or parks.
 FollowDecision DecideFollow(const Aim& now, const Aim& later, const FollowRule& rule,
                             std::int64_t nowMs, double rotatorAzDeg, FollowMemory& memory);
 

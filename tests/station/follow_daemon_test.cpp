@@ -94,6 +94,25 @@ TEST(FollowDaemon, WaitsAtTheRiseAzimuth) {
   EXPECT_EQ(rows[0].State, "waiting");
 }
 
+// With --park-below the rotator parks (Hamlib's dummy at 0, 0) instead of
+// turning to where the Moon will rise.
+TEST(FollowDaemon, ParksBelowTheMinimum) {
+  const Daemon daemon("rotctld");
+  ASSERT_EQ(AskRaw(daemon, "P 10 5\n", 1), "RPRT 0\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  const CliRun run =
+      RunCli("follow moon JN56tr --rotator 2:" + daemon.Address() +
+             " --park-below --no-wait --from 2026-12-24T08:00:00Z --to "
+             "2026-12-24T08:10:00Z --step 10m --format csv --fields sent_az_deg,state");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "sent_az_deg,state\n,parked\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  const DaemonReading parked = AskDaemon(daemon);
+  ASSERT_TRUE(parked.Ok);
+  EXPECT_EQ(parked.AzDeg, 0);
+  EXPECT_EQ(parked.ElDeg, 0);
+}
+
 // Follows in real time, its records in a file: by default a station 90
 // degrees east with the rotator of `daemon`.
 class LiveFollow {
