@@ -38,6 +38,11 @@ constexpr char kFooter[] =
     "A new position goes out when the target has moved more than half of --tolerance from the "
     "last one, aimed half a tolerance ahead so that the error stays within +-tolerance/2; at "
     "most one command per --cycle, never the same position twice.\n\n"
+    "A body's pass is planned once, at its start or while it is waited for: the turn it starts "
+    "in keeps the whole pass (sampled every minute, up to a day) within the limits, so that "
+    "the rotator unwinds, if it must, before the pass and not in it; with --flip, when no turn "
+    "does, the pass is taken flipped. When neither keeps it within the limits, the rotator "
+    "unwinds where it must.\n\n"
     "One record per cycle in which something happened (a position sent, or a new state). "
     "state: tracking (a position sent), holding (within the tolerance, or a body that does not "
     "rise within 7 days), waiting (a body below --min-el: where it will rise), parked (with "
@@ -134,6 +139,9 @@ FollowCommand::FollowCommand(CLI::App& app)
                    "at most one command per this many whole seconds (default 1)")
       ->check(CLI::Range(1, 3600));
   command_->add_flag("--no-wait", noWait_, "replay --from to --to at full speed");
+  command_->add_flag("--flip", flip_,
+                     "the mount's elevation reaches 180 degrees: a pass that would cross the "
+                     "azimuth stop is taken flipped, at (az+180, 180-el)");
   command_->add_flag("--park-below", parkBelow_,
                      "park the rotator while a body is below --min-el, instead of waiting where "
                      "it will rise");
@@ -241,8 +249,8 @@ int FollowCommand::Run(UtcInstant now) const {
     if (rotator) {
       Mount frame = setup.Offsets;
       frame.SouthZero = rotator->SouthZero();
-      rule =
-          FollowRule{rotator->Limits(), frame, setup.ToleranceDeg, cycleS_ * kMsPerS, parkBelow_};
+      rule = FollowRule{rotator->Limits(), frame,      setup.ToleranceDeg,
+                        cycleS_ * kMsPerS, parkBelow_, flip_};
       step.Rotator = rotator->Position((rule->Limits.MinAzDeg + rule->Limits.MaxAzDeg) / 2);
     }
     std::string_view lastState;
@@ -319,6 +327,8 @@ int FollowCommand::Run(UtcInstant now) const {
       FollowDecision decision{std::nullopt, RadioOnlyState(aim)};
       if (rotator) {
         const Aim later = AimAt(setup.Aimed, setup.Home, {t.UnixSeconds + kMotionS}, setup.Aiming);
+        KeepPassPlan(aim, t, setup.Aimed, setup.Home, setup.Aiming, *rule, step.Rotator->AzDeg,
+                     memory);
         decision =
             DecideFollow(aim, later, *rule, t.UnixSeconds * kMsPerS, step.Rotator->AzDeg, memory);
         try {

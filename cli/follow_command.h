@@ -33,6 +33,7 @@ class FollowCommand {
   int cycleS_ = 1;
   bool noWait_ = false;
   bool parkBelow_ = false;
+  bool flip_ = false;
 };
 
 }  // namespace varnolt::cli

@@ -113,6 +113,46 @@ TEST(FollowDaemon, ParksBelowTheMinimum) {
   EXPECT_EQ(parked.ElDeg, 0);
 }
 
+// A Moon pass from JN56tr through the south, rising at az 52 and setting at
+// 307: whether the rotator unwinds in the pass (el above 0) or before the
+// next while it waits, and whether it went over the top.
+TEST(FollowDaemon, UnwindsBeforeAPassOrFlipsIt) {
+  struct Case {
+    const char* Name;
+    const char* Limits;
+    const char* Flip;
+    int UnwindingsUp, UnwindingsDown;
+    bool OverTheTop;
+  } const cases[] = {
+      // 52 + 360 would be nearer the last position, but the pass would
+      // cross 450: the unwinding comes after the set, at the wait.
+      {"overlap of 90", "min_az=0,max_az=450", "", 0, 1, false},
+      {"stop in the south", "min_az=-180,max_az=180,max_el=180", "", 1, 0, false},
+      {"stop in the south, flipped", "min_az=-180,max_az=180,max_el=180", " --flip", 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    const Daemon daemon("rotctld", {"-C", c.Limits});
+    const CliRun run = RunCli("follow moon JN56tr --rotator 2:" + daemon.Address() + c.Flip +
+                              " --no-wait --from 2026-12-24T15:30:00Z --to 2026-12-25T09:00:00Z "
+                              "--step 30m --format csv --fields target_el_deg,sent_el_deg,state");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    int up = 0, down = 0;
+    bool overTheTop = false;
+    std::istringstream lines(run.Out);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+      char* end = nullptr;
+      const double targetEl = std::strtod(line.c_str(), &end);
+      overTheTop = overTheTop || std::strtod(end + 1, nullptr) > 90;
+      if (line.ends_with(",unwinding")) ++(targetEl >= 0 ? up : down);
+    }
+    EXPECT_EQ(up, c.UnwindingsUp) << c.Name << '\n' << run.Out;
+    EXPECT_EQ(down, c.UnwindingsDown) << c.Name << '\n' << run.Out;
+    EXPECT_EQ(overTheTop, c.OverTheTop) << c.Name;
+  }
+}
+
 // Follows in real time, its records in a file: by default a station 90
 // degrees east with the rotator of `daemon`.
 class LiveFollow {
