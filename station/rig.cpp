@@ -42,8 +42,6 @@ Rig::Rig(const DeviceAddress& device) : device_(device), rig_(rig_init(device.Mo
   if (status != RIG_OK) {
     throw DeviceError(StationError::Kind::kUnreachable, kKind, device, "cannot open it", status);
   }
-  // A cached frequency would hide the operator's turn of the dial.
-  rig_set_cache_timeout_ms(rig_.get(), HAMLIB_CACHE_ALL, 0);
 }
 
 Rig::~Rig() { rig_close(rig_.get()); }

@@ -22,7 +22,8 @@ class Rig {
 
   const DeviceAddress& Device() const { return device_; }
 
-  /// The current VFO's frequency (hertz). Throws StationError (kFailed).
+  /// The current VFO's frequency (hertz); within half a second of a set,
+  /// Hamlib answers from its cache. Throws StationError (kFailed).
   double Frequency();
 
   /// Tunes the current VFO, where the radio receives. Throws StationError
