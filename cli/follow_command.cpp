@@ -19,6 +19,7 @@
 #include "ephemeris/duration.h"
 #include "ephemeris/ephemeris_error.h"
 #include "ephemeris/track.h"
+#include "station/dial_turn.h"
 #include "station/doppler.h"
 #include "station/follow_rule.h"
 #include "station/hamlib_handle.h"
@@ -37,20 +38,31 @@ constexpr char kFooter[] =
     "A new position goes out when the target has moved more than half of --tolerance from the "
     "last one, aimed half a tolerance ahead so that the error stays within +-tolerance/2; at "
     "most one command per --cycle, never the same position twice.\n\n"
+    "A body's pass is planned once, at its start or while it is waited for: the turn it starts "
+    "in keeps the whole pass (sampled every minute, up to a day) within the limits, so that "
+    "the rotator unwinds, if it must, before the pass and not in it; with --flip, when no turn "
+    "does, the pass is taken flipped. When neither keeps it within the limits, the rotator "
+    "unwinds where it must.\n\n"
     "One record per cycle in which something happened (a position sent, or a new state). "
     "state: tracking (a position sent), holding (within the tolerance, or a body that does not "
-    "rise within 7 days), waiting (a body below --min-el: where it will rise), unwinding (a "
+    "rise within 7 days), waiting (a body below --min-el: where it will rise), parked (with "
+    "--park-below, instead of waiting or holding), unwinding (a "
     "move of more than half a turn, to stay within the limits), out-of-range (outside the "
     "limits: nothing sent), reconnecting (the rotator stopped answering: it is closed and "
-    "opened again after 1, 2, 4 ... 30 seconds, and the position sent again).\n\n"
+    "opened again after 1, 2, 4 ... 30 seconds, and the position sent again; the same for the "
+    "radio, whose dials are then sent again).\n\n"
     "With --rig, --freq and --doppler the radio is tuned around the sked frequency for the "
     "Moon's Doppler, D the DX Doppler (with DX) and S the own-echo Doppler, as track computes "
     "them: none (RX 0, TX 0), full-dx (RX +D, TX -D), constant-moon (RX +S/2, TX -S/2), "
     "own-echo (RX +S, TX 0). RX goes on the current VFO, TX through split. Corrections are "
     "rounded to --freq-step hertz and sent when they change; the Sun and a position get "
-    "none.\n\n"
+    "none. The radio is read every cycle: when, with PTT off, it reads at least --freq-step "
+    "from what it gave right after the last set, the operator has turned the dial, and the "
+    "sked frequency moves by as much.\n\n"
+    "Without --rotator only the radio is tuned; the state then says whether the target is "
+    "up (tracking), waited for (waiting) or does not rise (holding).\n\n"
     "Exit status: 0 done or stopped by a signal, 2 usage error or failed write, 3 the rotator "
-    "cannot be opened at the start, or the radio stops answering.";
+    "or the radio cannot be opened at the start.";
 
 constexpr double kHzPerMhz = 1e6;
 
@@ -61,6 +73,19 @@ constexpr std::int64_t kMsPerS = 1000;
 volatile std::sig_atomic_t stopRequested = 0;
 
 void RequestStop(int) { stopRequested = 1; }
+
+// The state of a cycle without a rotator: what the target is doing.
+std::string_view RadioOnlyState(const Aim& aim) {
+  switch (aim.What) {
+    case Aim::Kind::kOnTarget:
+      return "tracking";
+    case Aim::Kind::kWaiting:
+      return "waiting";
+    case Aim::Kind::kNoRise:
+      break;
+  }
+  return "holding";
+}
 
 // Ctrl+C and SIGTERM end the loop at its next check, interrupting a sleep.
 void CatchStopSignals() {
@@ -104,7 +129,7 @@ void SleepUntil(UtcInstant until) {
 
 FollowCommand::FollowCommand(CLI::App& app)
     : command_(app.add_subcommand("follow", "keep the rotator on TARGET seen from HOME")) {
-  AddStationOptions(*command_, options_);
+  AddStationOptions(*command_, options_, false);
   command_->add_option("--from", from_, "with --no-wait: the first instant");
   command_->add_option("--to", to_, "the last instant (default: until stopped)");
   command_->add_option("--for", for_, "how long: 30s, 10m, 2h (instead of --to)");
@@ -114,6 +139,12 @@ FollowCommand::FollowCommand(CLI::App& app)
                    "at most one command per this many whole seconds (default 1)")
       ->check(CLI::Range(1, 3600));
   command_->add_flag("--no-wait", noWait_, "replay --from to --to at full speed");
+  command_->add_flag("--flip", flip_,
+                     "the mount's elevation reaches 180 degrees: a pass that would cross the "
+                     "azimuth stop is taken flipped, at (az+180, 180-el)");
+  command_->add_flag("--park-below", parkBelow_,
+                     "park the rotator while a body is below --min-el, instead of waiting where "
+                     "it will rise");
   command_->add_option("DX", dx_, "the other station's position, for --doppler full-dx");
   command_->add_option("--rig", rig_,
                        "the radio: MODEL:PORT, such as 2:127.0.0.1:4532 for rigctld");
@@ -171,6 +202,10 @@ int FollowCommand::Run(UtcInstant now) const {
     Complain("--doppler " + doppler_ + " needs the DX station's position");
     return kExitUsage;
   }
+  if (!setup.Rotator && rig_.empty()) {
+    Complain("follow drives a rotator, a radio or both: give --rotator, --rig or both");
+    return kExitUsage;
+  }
   if (rig_.empty() && (freqMhz_ != 0 || *mode != DopplerMode::kNone)) {
     Complain("--freq and --doppler tune a radio: give --rig");
     return kExitUsage;
@@ -202,18 +237,25 @@ int FollowCommand::Run(UtcInstant now) const {
   Record record;
   StationStep& step = record.Station;
   try {
-    auto rotator = std::make_unique<Rotator>(setup.Rotator, setup.Offsets.SouthZero);
-    const std::unique_ptr<Rig> rig = rig_.empty() ? nullptr : std::make_unique<Rig>(rigDevice);
+    auto openRotator = [&] {
+      return std::make_unique<Rotator>(*setup.Rotator, setup.Offsets.SouthZero);
+    };
+    auto openRig = [&] { return std::make_unique<Rig>(rigDevice); };
+    std::unique_ptr<Rotator> rotator = setup.Rotator ? openRotator() : nullptr;
+    std::unique_ptr<Rig> rig = rig_.empty() ? nullptr : openRig();
     std::optional<Dials> lastDials;
-    Mount frame = setup.Offsets;
-    frame.SouthZero = rotator->SouthZero();
-    const FollowRule rule{rotator->Limits(), frame, setup.ToleranceDeg, cycleS_ * kMsPerS};
     FollowMemory memory;
-    const RotatorLimits& limits = rule.Limits;
-    step.Rotator = rotator->Position((limits.MinAzDeg + limits.MaxAzDeg) / 2);
+    std::optional<FollowRule> rule;
+    if (rotator) {
+      Mount frame = setup.Offsets;
+      frame.SouthZero = rotator->SouthZero();
+      rule = FollowRule{rotator->Limits(), frame,      setup.ToleranceDeg,
+                        cycleS_ * kMsPerS, parkBelow_, flip_};
+      step.Rotator = rotator->Position((rule->Limits.MinAzDeg + rule->Limits.MaxAzDeg) / 2);
+    }
     std::string_view lastState;
-    // Writes the record; false when the output is gone.
     int status = kExitOk;
+    // Writes the record; false when the output is gone.
     auto write = [&](UtcInstant t, std::string_view state) {
       step.Time = FormatInstant(t);
       step.Sent = memory.LastSent;
@@ -227,67 +269,99 @@ int FollowCommand::Run(UtcInstant now) const {
       }
       return written == WriteResult::kWritten;
     };
+    // A daemon that died fails every call at once: close, and open again
+    // after 1, 2, 4 ... 30 seconds, saying so each time. False when stopped
+    // or when the output is gone.
+    auto reopen = [&](const StationError& error, auto& device, auto open, UtcInstant t) {
+      if (error.What() != StationError::Kind::kFailed) throw error;
+      Complain(error.what());
+      device.reset();
+      for (int waitS = 1; !device && stopRequested == 0; waitS = std::min(2 * waitS, 30)) {
+        if (!write(noWait_ ? t : UtcNow(), "reconnecting")) return false;
+        SleepUntil({UtcNow().UnixSeconds + waitS});
+        try {
+          device = open();
+        } catch (const StationError& again) {
+          if (again.What() == StationError::Kind::kBadSetting) throw;
+        }
+      }
+      lastState = "reconnecting";
+      return device != nullptr;
+    };
+    Sked sked{skedHz, skedHz};
+    std::optional<double> readBack;  // the receive dial right after the last set
+    // Tunes the radio for `t`, after the operator's turn of the dial if any;
+    // true when it was.
+    auto tune = [&](UtcInstant t) {
+      const double readHz = rig->Frequency();
+      if (readBack && !rig->Transmitting()) {
+        if (const std::optional<double> turn = DialTurn(readHz, *readBack, freqStepHz_)) {
+          sked = MoveSked(sked, *turn, false);
+        }
+      }
+      double dxHz = 0, echoHz = 0;
+      if (setup.Aimed.Sky == Body::Moon) {
+        const TrackRecord moon =
+            TrackAt({Body::Moon, setup.Home, dx, setup.Aiming.MinElDeg, sked.DownHz}, t);
+        echoHz = *moon.SelfDopplerHz;
+        if (moon.DxDopplerHz) dxHz = *moon.DxDopplerHz;
+      }
+      const Dials dials = DopplerDials(*mode, sked.DownHz, dxHz, echoHz, freqStepHz_);
+      if (dials == lastDials) return false;
+      // TX first: Hamlib 4.5's network client skips a split frequency
+      // equal to what it reads back, and it reads the RX VFO.
+      rig->SetTxFrequency(dials.TxHz);
+      rig->SetFrequency(dials.RxHz);
+      readBack = rig->Frequency();
+      lastDials = dials;
+      step.RxHz = dials.RxHz;
+      step.TxHz = dials.TxHz;
+      return true;
+    };
     for (UtcInstant t = from; t <= to && stopRequested == 0;
          t = {t.UnixSeconds + (noWait_ ? stepS : static_cast<std::int64_t>(cycleS_))}) {
       if (!noWait_) SleepUntil(t);
       if (stopRequested != 0) break;
       const Aim aim = AimAt(setup.Aimed, setup.Home, t, setup.Aiming);
-      const Aim later = AimAt(setup.Aimed, setup.Home, {t.UnixSeconds + kMotionS}, setup.Aiming);
       step.Target = aim.Target;
-      const FollowDecision decision =
-          DecideFollow(aim, later, rule, t.UnixSeconds * kMsPerS, step.Rotator->AzDeg, memory);
-      try {
-        if (decision.Send) rotator->SetPosition(*decision.Send);
-        step.Rotator =
-            rotator->Position(memory.LastSent ? memory.LastSent->AzDeg : step.Rotator->AzDeg);
-      } catch (const StationError& error) {
-        if (error.What() != StationError::Kind::kFailed) throw;
-        // A daemon that died fails every call at once: close, and open
-        // again after 1, 2, 4 ... 30 seconds, saying so each time.
-        Complain(error.what());
-        rotator.reset();
-        for (int waitS = 1; !rotator && stopRequested == 0; waitS = std::min(2 * waitS, 30)) {
-          if (!write(noWait_ ? t : UtcNow(), "reconnecting")) return status;
-          SleepUntil({UtcNow().UnixSeconds + waitS});
-          try {
-            rotator = std::make_unique<Rotator>(setup.Rotator, setup.Offsets.SouthZero);
-          } catch (const StationError& again) {
-            if (again.What() == StationError::Kind::kBadSetting) throw;
-          }
+      FollowDecision decision{std::nullopt, RadioOnlyState(aim)};
+      if (rotator) {
+        const Aim later = AimAt(setup.Aimed, setup.Home, {t.UnixSeconds + kMotionS}, setup.Aiming);
+        KeepPassPlan(aim, t, setup.Aimed, setup.Home, setup.Aiming, *rule, step.Rotator->AzDeg,
+                     memory);
+        decision =
+            DecideFollow(aim, later, *rule, t.UnixSeconds * kMsPerS, step.Rotator->AzDeg, memory);
+        try {
+          if (decision.Send) rotator->SetPosition(*decision.Send);
+          if (decision.Park) rotator->Park();
+          step.Rotator =
+              rotator->Position(memory.LastSent ? memory.LastSent->AzDeg : step.Rotator->AzDeg);
+        } catch (const StationError& error) {
+          if (!reopen(error, rotator, openRotator, t)) break;
+          memory = {};  // the position goes out again
+          if (!noWait_) t = {UtcNow().UnixSeconds - cycleS_};
+          continue;
         }
-        if (!rotator) break;
-        memory = {};  // the position goes out again
-        lastState = "reconnecting";
-        if (!noWait_) t = {UtcNow().UnixSeconds - cycleS_};
-        continue;
       }
       bool tuned = false;
       if (rig) {
-        double dxHz = 0, echoHz = 0;
-        if (setup.Aimed.Sky == Body::Moon) {
-          const TrackRecord moon =
-              TrackAt({Body::Moon, setup.Home, dx, setup.Aiming.MinElDeg, skedHz}, t);
-          echoHz = *moon.SelfDopplerHz;
-          if (moon.DxDopplerHz) dxHz = *moon.DxDopplerHz;
-        }
-        const Dials dials = DopplerDials(*mode, skedHz, dxHz, echoHz, freqStepHz_);
-        if (dials != lastDials) {
-          // TX first: Hamlib 4.5's network client skips a split frequency
-          // equal to what it reads back, and it reads the RX VFO.
-          rig->SetTxFrequency(dials.TxHz);
-          rig->SetFrequency(dials.RxHz);
-          lastDials = dials;
-          tuned = true;
-          step.RxHz = dials.RxHz;
-          step.TxHz = dials.TxHz;
+        try {
+          tuned = tune(t);
+        } catch (const StationError& error) {
+          if (!reopen(error, rig, openRig, t)) break;
+          lastDials.reset();  // the dials go out again
+          readBack.reset();
+          if (!noWait_) t = {UtcNow().UnixSeconds - cycleS_};
+          continue;
         }
       }
-      if (!decision.Send && !tuned && decision.State == lastState) continue;
+      if (!decision.Send && !decision.Park && !tuned && decision.State == lastState) continue;
       lastState = decision.State;
-      if (!write(t, decision.State)) {
-        if (status != kExitOk) rotator->Stop();
-        return status;
-      }
+      if (!write(t, decision.State)) break;
+    }
+    if (status != kExitOk) {
+      if (rotator) rotator->Stop();
+      return status;
     }
     if (stopRequested != 0 && rotator) rotator->Stop();
   } catch (const StationError& error) {

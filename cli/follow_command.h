@@ -32,6 +32,8 @@ class FollowCommand {
   int freqStepHz_ = 1;
   int cycleS_ = 1;
   bool noWait_ = false;
+  bool parkBelow_ = false;
+  bool flip_ = false;
 };
 
 }  // namespace varnolt::cli

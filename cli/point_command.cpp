@@ -58,7 +58,7 @@ int WriteRecord(const RecordWriter& writer, const Record& record, int status) {
 PointCommand::PointCommand(CLI::App& app)
     : command_(app.add_subcommand(
           "point", "turn the rotator to TARGET seen from HOME, once, and wait until it is there")) {
-  AddStationOptions(*command_, options_);
+  AddStationOptions(*command_, options_, true);
   command_->add_option("--wait", waitS_, "seconds to wait for the rotator (default 120)")
       ->check(CLI::Range(0.0, 86400.0));
   command_->footer(std::string(kStationFieldsHelp) + kFooter);
@@ -75,7 +75,7 @@ int PointCommand::Run(UtcInstant now) const {
   try {
     const Aim aim = AimAt(setup.Aimed, setup.Home, now, setup.Aiming);
     step.Target = aim.Target;
-    Rotator rotator(setup.Rotator, setup.Offsets.SouthZero);
+    Rotator rotator(*setup.Rotator, setup.Offsets.SouthZero);
     const RotatorLimits& limits = rotator.Limits();
     step.Rotator = rotator.Position((limits.MinAzDeg + limits.MaxAzDeg) / 2);
     if (aim.What == Aim::Kind::kNoRise) {

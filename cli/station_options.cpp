@@ -52,14 +52,14 @@ bool Check(bool ok, const char* message) {
 
 }  // namespace
 
-void AddStationOptions(CLI::App& command, StationOptions& options) {
+void AddStationOptions(CLI::App& command, StationOptions& options, bool needsRotator) {
   command.add_option("TARGET", options.Target, "a position, a locator, moon or sun")->required();
   command.add_option("HOME", options.Home, "home position")->required();
   command
       .add_option("--rotator", options.Rotator,
                   "the rotator: MODEL:PORT, such as 2:127.0.0.1:4533 for rotctld or "
                   "603:/dev/ttyUSB0 (varnolt-cli rotators lists the models)")
-      ->required();
+      ->required(needsRotator);
   command.add_option("--rotator-conf", options.RotatorConf,
                      "Hamlib settings of the rotator: key=value,... such as serial_speed=9600");
   command.add_option("--az-offset", options.AzOffsetDeg,
@@ -101,15 +101,17 @@ bool ReadStationOptions(const StationOptions& options, StationSetup& setup) {
     return false;
   }
   setup.Home = home.Position;
-  const DeviceReading rotator = ReadDevice(options.Rotator, "--rotator");
-  if (!rotator.Ok) {
-    Complain(rotator.Error);
-    return false;
-  }
-  setup.Rotator = rotator.Device;
-  if (!ReadDeviceConf(options.RotatorConf, "--rotator-conf", setup.Rotator.Conf, error)) {
-    Complain(error);
-    return false;
+  if (!options.Rotator.empty()) {
+    const DeviceReading rotator = ReadDevice(options.Rotator, "--rotator");
+    if (!rotator.Ok) {
+      Complain(rotator.Error);
+      return false;
+    }
+    setup.Rotator = rotator.Device;
+    if (!ReadDeviceConf(options.RotatorConf, "--rotator-conf", setup.Rotator->Conf, error)) {
+      Complain(error);
+      return false;
+    }
   }
   setup.Offsets = {options.AzOffsetDeg, options.ElOffsetDeg, options.SouthZero};
   setup.Aiming = {options.MinElDeg, options.Refraction};

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/record_writer.h"
@@ -27,15 +28,16 @@ struct StationOptions {
 struct StationSetup {
   varnolt::Target Aimed;
   TGeoPosition Home;
-  DeviceAddress Rotator;
-  Mount Offsets;  ///< SouthZero as asked; the open rotator may add its own
+  std::optional<DeviceAddress> Rotator;  ///< none without --rotator
+  Mount Offsets;                         ///< SouthZero as asked; the open rotator may add its own
   AimSettings Aiming;
   double ToleranceDeg;
   std::unique_ptr<RecordWriter> Writer;
 };
 
-/// Adds TARGET, HOME and the station's options to `command`.
-void AddStationOptions(CLI::App& command, StationOptions& options);
+/// Adds TARGET, HOME and the station's options to `command`; --rotator is
+/// required with `needsRotator`.
+void AddStationOptions(CLI::App& command, StationOptions& options, bool needsRotator);
 
 /// Reads `options` into `setup`. Returns false, after saying why on standard
 /// error, for anything that cannot be used: a usage error.

@@ -40,7 +40,7 @@ Aim AimAt(const Target& target, const TGeoPosition& home, UtcInstant t,
   for (const TrackWindow& window : FindWindows(setup, t, end, kRiseSampleS)) {
     if (window.Start <= t) continue;
     const AzEl rise = LookAt(target, home, window.Start);
-    return {Aim::Kind::kWaiting, look, {rise.AzDeg, settings.MinElDeg}};
+    return {Aim::Kind::kWaiting, look, {rise.AzDeg, settings.MinElDeg}, window.Start};
   }
   return {Aim::Kind::kNoRise, look, look};
 }

@@ -32,6 +32,7 @@ struct Aim {
   } What;
   AzEl Target;  ///< the target's geometric direction about home's ellipsoid normal
   AzEl Sky;     ///< where to point, refraction added; meaningless for kNoRise
+  std::optional<UtcInstant> Rise{};  ///< kWaiting: when it rises to the minimum
 };
 
 /// The target's geometric direction from `home` at `t`, about home's

@@ -72,6 +72,16 @@ void Rig::SetTxFrequency(double hz) {
   }
 }
 
+bool Rig::Transmitting() {
+  ptt_t ptt = RIG_PTT_OFF;
+  const int status = rig_get_ptt(rig_.get(), RIG_VFO_CURR, &ptt);
+  if (status == -RIG_ENAVAIL || status == -RIG_ENIMPL) return false;
+  if (status != RIG_OK) {
+    throw DeviceError(StationError::Kind::kFailed, kKind, device_, "cannot read its PTT", status);
+  }
+  return ptt != RIG_PTT_OFF;
+}
+
 double Rig::TxFrequency() {
   freq_t hz = 0;
   const int status = rig_get_split_freq(rig_.get(), RIG_VFO_CURR, &hz);

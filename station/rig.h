@@ -22,7 +22,8 @@ class Rig {
 
   const DeviceAddress& Device() const { return device_; }
 
-  /// The current VFO's frequency (hertz). Throws StationError (kFailed).
+  /// The current VFO's frequency (hertz); within half a second of a set,
+  /// Hamlib answers from its cache. Throws StationError (kFailed).
   double Frequency();
 
   /// Tunes the current VFO, where the radio receives. Throws StationError
@@ -32,6 +33,10 @@ class Rig {
   /// Turns split on and tunes the transmitting VFO. Throws StationError
   /// (kFailed).
   void SetTxFrequency(double hz);
+
+  /// Whether it transmits; a radio that cannot say is taken as receiving.
+  /// Throws StationError (kFailed).
+  bool Transmitting();
 
   /// The transmitting VFO's frequency in split (hertz). Throws StationError
   /// (kFailed).

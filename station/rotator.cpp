@@ -92,6 +92,13 @@ AzEl Rotator::Position(double nearAzDeg) {
   return FromHamlib({az, el}, frame_, nearAzDeg);
 }
 
+void Rotator::Park() {
+  const int status = rot_park(rot_.get());
+  if (status != RIG_OK) {
+    throw DeviceError(StationError::Kind::kFailed, kKind, device_, "cannot park it", status);
+  }
+}
+
 void Rotator::Stop() {
   const int status = rot_stop(rot_.get());
   if (status != RIG_OK) {

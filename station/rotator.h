@@ -42,6 +42,9 @@ class Rotator {
   /// (kFailed).
   AzEl Position(double nearAzDeg);
 
+  /// Sends it to its park position. Throws StationError (kFailed).
+  void Park();
+
   /// Stops any motion. Throws StationError (kFailed).
   void Stop();
 

@@ -94,18 +94,83 @@ TEST(FollowDaemon, WaitsAtTheRiseAzimuth) {
   EXPECT_EQ(rows[0].State, "waiting");
 }
 
-// Follows a station 90 degrees east in real time, its records in a file.
+// With --park-below the rotator parks (Hamlib's dummy at 0, 0) instead of
+// turning to where the Moon will rise.
+TEST(FollowDaemon, ParksBelowTheMinimum) {
+  const Daemon daemon("rotctld");
+  ASSERT_EQ(AskRaw(daemon, "P 10 5\n", 1), "RPRT 0\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  const CliRun run =
+      RunCli("follow moon JN56tr --rotator 2:" + daemon.Address() +
+             " --park-below --no-wait --from 2026-12-24T08:00:00Z --to "
+             "2026-12-24T08:10:00Z --step 10m --format csv --fields sent_az_deg,state");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "sent_az_deg,state\n,parked\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  const DaemonReading parked = AskDaemon(daemon);
+  ASSERT_TRUE(parked.Ok);
+  EXPECT_EQ(parked.AzDeg, 0);
+  EXPECT_EQ(parked.ElDeg, 0);
+}
+
+// A Moon pass from JN56tr through the south, rising at az 52 and setting at
+// 307: whether the rotator unwinds in the pass (el above 0) or before the
+// next while it waits, and whether it went over the top.
+TEST(FollowDaemon, UnwindsBeforeAPassOrFlipsIt) {
+  struct Case {
+    const char* Name;
+    const char* Limits;
+    const char* Flip;
+    int UnwindingsUp, UnwindingsDown;
+    bool OverTheTop;
+  } const cases[] = {
+      // 52 + 360 would be nearer the last position, but the pass would
+      // cross 450: the unwinding comes after the set, at the wait.
+      {"overlap of 90", "min_az=0,max_az=450", "", 0, 1, false},
+      {"stop in the south", "min_az=-180,max_az=180,max_el=180", "", 1, 0, false},
+      {"stop in the south, flipped", "min_az=-180,max_az=180,max_el=180", " --flip", 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    const Daemon daemon("rotctld", {"-C", c.Limits});
+    const CliRun run = RunCli("follow moon JN56tr --rotator 2:" + daemon.Address() + c.Flip +
+                              " --no-wait --from 2026-12-24T15:30:00Z --to 2026-12-25T09:00:00Z "
+                              "--step 30m --format csv --fields target_el_deg,sent_el_deg,state");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    int up = 0, down = 0;
+    bool overTheTop = false;
+    std::istringstream lines(run.Out);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+      char* end = nullptr;
+      const double targetEl = std::strtod(line.c_str(), &end);
+      overTheTop = overTheTop || std::strtod(end + 1, nullptr) > 90;
+      if (line.ends_with(",unwinding")) ++(targetEl >= 0 ? up : down);
+    }
+    EXPECT_EQ(up, c.UnwindingsUp) << c.Name << '\n' << run.Out;
+    EXPECT_EQ(down, c.UnwindingsDown) << c.Name << '\n' << run.Out;
+    EXPECT_EQ(overTheTop, c.OverTheTop) << c.Name;
+  }
+}
+
+// Follows in real time, its records in a file: by default a station 90
+// degrees east with the rotator of `daemon`.
 class LiveFollow {
  public:
   explicit LiveFollow(const Daemon& daemon)
+      : LiveFollow({"0,1", "0,0", "--rotator", "2:" + daemon.Address(), "--fields", "state"}) {}
+
+  explicit LiveFollow(std::vector<std::string> arguments)
       : out_(testing::TempDir() + "varnolt_follow_" + std::to_string(getpid())) {
+    arguments.insert(arguments.begin(), {VARNOLT_CLI, "follow", "--format", "csv"});
     pid_ = fork();
     if (pid_ == 0) {
-      const std::string rotator = "2:" + daemon.Address();
+      std::vector<char*> argv;
+      for (std::string& word : arguments) argv.push_back(word.data());
+      argv.push_back(nullptr);
       if (freopen(out_.c_str(), "w", stdout) == nullptr) _exit(126);
       if (freopen("/dev/null", "w", stderr) == nullptr) _exit(126);
-      execl(VARNOLT_CLI, VARNOLT_CLI, "follow", "0,1", "0,0", "--rotator", rotator.c_str(),
-            "--format", "csv", "--fields", "state", static_cast<char*>(nullptr));
+      execv(VARNOLT_CLI, argv.data());
       _exit(127);
     }
   }
@@ -165,6 +230,44 @@ TEST(FollowDaemon, ReconnectsToADaemonThatCameBack) {
   ASSERT_TRUE(follow.WaitFor("reconnecting\nreconnecting\n")) << follow.Text();
   daemon.Start();
   ASSERT_TRUE(follow.WaitFor("reconnecting\ntracking\n")) << follow.Text();
+  EXPECT_EQ(follow.Terminate(), 0);
+}
+
+// A radio without a rotator, its daemon killed and started again: the
+// same reconnecting as the rotator's, then the dials go out again.
+TEST(FollowDaemon, RadioAloneReconnects) {
+  Daemon rig("rigctld");
+  LiveFollow follow({"moon", "JN56tr", "--rig", "2:" + rig.Address(), "--freq", "144.1",
+                     "--doppler", "own-echo", "--min-el", "-90", "--fields", "state"});
+  ASSERT_TRUE(follow.WaitFor("tracking\n")) << follow.Text();
+  rig.Stop();
+  ASSERT_TRUE(follow.WaitFor("reconnecting\nreconnecting\n")) << follow.Text();
+  rig.Start();
+  ASSERT_TRUE(follow.WaitFor("reconnecting\ntracking\n")) << follow.Text();
+  EXPECT_EQ(follow.Terminate(), 0);
+  const CliRun neither = RunCli("follow moon JN56tr");
+  EXPECT_EQ(neither.Status, 2);
+  EXPECT_EQ(neither.Err,
+            "varnolt-cli: follow drives a rotator, a radio or both: give --rotator, --rig or "
+            "both\n");
+}
+
+// The operator turns the dial through a second connection to the daemon:
+// the sked, and with it the transmitter, moves by as much, and stays there.
+TEST(FollowDaemon, TheDialTurnedByHand) {
+  const Daemon rig("rigctld");
+  LiveFollow follow({"0,1", "0,0", "--rig", "2:" + rig.Address(), "--freq", "144.1", "--fields",
+                     "rx_hz,tx_hz,state"});
+  ASSERT_TRUE(follow.WaitFor("144100000,144100000,tracking\n")) << follow.Text();
+  std::string answer;
+  for (int i = 0; i < 10 && answer.empty(); ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    answer = AskRaw(rig, "F 144101500\n", 1);
+  }
+  ASSERT_EQ(answer, "RPRT 0\n");
+  ASSERT_TRUE(follow.WaitFor("144101500,144101500,tracking\n")) << follow.Text();
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  EXPECT_TRUE(follow.WaitFor("144101500,144101500,tracking\n")) << follow.Text();
   EXPECT_EQ(follow.Terminate(), 0);
 }
 

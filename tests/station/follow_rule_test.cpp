@@ -73,5 +73,28 @@ TEST(DecideFollow, WaitingNoRiseAndOutOfRange) {
   EXPECT_EQ(out.State, "out-of-range");
 }
 
+// Parked once, not again every cycle; the rise then goes out at once and is
+// no unwinding, however far from the last position sent before the park.
+TEST(DecideFollow, ParksBelowTheMinimum) {
+  FollowRule rule = kPlain;
+  rule.ParkBelow = true;
+  FollowMemory memory{AzEl{350, 10}, AzEl{350, 10}, 0};
+  const Aim below{Aim::Kind::kWaiting, {100, -20}, {60, 0}};
+  const Aim never{Aim::Kind::kNoRise, {100, -20}, {0, 0}};
+  const FollowDecision park = DecideFollow(below, below, rule, 1000, 350, memory);
+  EXPECT_TRUE(park.Park);
+  EXPECT_FALSE(park.Send);
+  EXPECT_EQ(park.State, "parked");
+  for (const Aim& still : {below, never}) {
+    const FollowDecision again = DecideFollow(still, still, rule, 9000, 0, memory);
+    EXPECT_FALSE(again.Park);
+    EXPECT_EQ(again.State, "parked");
+  }
+  const FollowDecision rise = DecideFollow(On({60, 0}), On({60, 0}), rule, 10000, 0, memory);
+  ASSERT_TRUE(rise.Send);
+  EXPECT_EQ(rise.State, "tracking");
+  EXPECT_FALSE(memory.Parked);
+}
+
 }  // namespace
 }  // namespace varnolt
