@@ -37,12 +37,15 @@ Aim AimAt(const Target& target, const TGeoPosition& home, UtcInstant t,
 
   const TrackSetup setup{*target.Sky, home, std::nullopt, settings.MinElDeg, std::nullopt};
   const UtcInstant end{std::min(t.UnixSeconds + kRiseSearchS, kLastBodyInstant.UnixSeconds)};
-  for (const TrackWindow& window : FindWindows(setup, t, end, kRiseSampleS)) {
-    if (window.Start <= t) continue;
-    const AzEl rise = LookAt(target, home, window.Start);
-    return {Aim::Kind::kWaiting, look, {rise.AzDeg, settings.MinElDeg}, window.Start};
-  }
-  return {Aim::Kind::kNoRise, look, look};
+  // Every cycle of a wait asks again: stop at the first rise, not at 7 days.
+  std::optional<UtcInstant> rise;
+  ForEachWindow(setup, t, end, kRiseSampleS, [&](const TrackWindow& window) {
+    if (window.Start > t) rise = window.Start;
+    return !rise;
+  });
+  if (!rise) return {Aim::Kind::kNoRise, look, look};
+  const AzEl riseLook = LookAt(target, home, *rise);
+  return {Aim::Kind::kWaiting, look, {riseLook.AzDeg, settings.MinElDeg}, rise};
 }
 
 }  // namespace varnolt
