@@ -56,7 +56,8 @@ std::optional<Epoch> EpochOf(std::string_view text) {
   const auto day = Whole(s.substr(8, 2));
   const auto hour = Whole(s.substr(11, 2));
   const auto minute = Whole(s.substr(14, 2));
-  const auto second = s[17] >= '0' && s[17] <= '9' ? Number(s.substr(17)) : std::nullopt;
+  std::optional<double> second;
+  if (s[17] >= '0' && s[17] <= '9') second = Number(s.substr(17));
   if (!year || !month || !day || !hour || !minute || !second || *month < 1 || *month > 12 ||
       *hour > 23 || *minute > 59 || *second < 0.0 || *second >= 60.0) {
     return std::nullopt;
