@@ -87,6 +87,11 @@ void MapWindow::Follow(const MapView& view) {
   Rebuild();
 }
 
+void MapWindow::ShowSatellites(std::vector<map::MapSatellite> satellites) {
+  satellites_ = std::move(satellites);
+  Rebuild();
+}
+
 void MapWindow::Rebuild() {
   if (!view_) return;
   const map::GeoPoint home = view_->Home;
@@ -94,7 +99,7 @@ void MapWindow::Rebuild() {
   // The field grid only zoomed in: on the whole earth its names crowd the map.
   const map::MapGrid grid =
       zoomM_ > 0 && zoomM_ < kFieldGridBelowM ? map::MapGrid::Fields : map::MapGrid::None;
-  map::MapRequest request{home, {}, view_->Time, zoomM_, grid, true, nullptr};
+  map::MapRequest request{home, {}, view_->Time, zoomM_, grid, true, nullptr, satellites_};
   if (view_->Remote) {
     const map::GeoPoint remote = *view_->Remote;
     const SurfacePath path = FindSurfacePath(home.Lat, home.Lon, remote.Lat, remote.Lon, true);

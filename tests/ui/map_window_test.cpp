@@ -5,6 +5,8 @@
 
 #include <GeographicLib/Geodesic.hpp>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QWheelEvent>
 #include <charconv>
@@ -115,6 +117,40 @@ TEST_F(MapWindowTest, TheWheelZoomsBetween500KmAndTheWholeEarth) {
   EXPECT_EQ(map->RadiusM(), MapWindow::kNearestRadiusM);
   turn(-60);
   EXPECT_NEAR(map->RadiusM(), 20003931.46, 1);
+}
+
+// Satellites handed to the map are drawn, marker, footprint and track, over
+// the views that follow, until an empty list takes them off. The SVG names
+// their colours from the shared style.
+TEST_F(MapWindowTest, ShowsTheSatellitesItIsGiven) {
+  MapWindow* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  map::MapSatellite satellite{{}, 400e3, "ISS", {}};
+  GeographicLib::Geodesic::WGS84().Direct(46.7292, 11.625, 90, 3e6, satellite.At.Lat,
+                                          satellite.At.Lon);
+  for (int lat = -50; lat <= 50; ++lat) satellite.Track.push_back({double(lat), satellite.At.Lon});
+  const QString path = QDir::temp().filePath(QStringLiteral("varnolt_map_satellites.svg"));
+  auto drawn = [&] {
+    EXPECT_TRUE(map->SaveImage(path));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    const bool marker = svg.contains("fill=\"#1a99b3\"");
+    const bool lines = svg.contains("stroke=\"#1a738c\"");
+    EXPECT_EQ(marker, lines);
+    return marker;
+  };
+  EXPECT_FALSE(drawn());
+  map->ShowSatellites({satellite});
+  EXPECT_TRUE(drawn());
+  // A new calculation keeps them.
+  Type(form_->Edit8, QStringLiteral("JO65"));
+  ClickResultArea();
+  QTest::keyClick(form_.get(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(drawn());
+  map->ShowSatellites({});
+  EXPECT_FALSE(drawn());
+  QFile::remove(path);
 }
 
 TEST_F(MapWindowTest, TheMapRemembersItsSize) {
