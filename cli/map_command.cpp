@@ -36,7 +36,8 @@ constexpr char kMapFooter[] =
     "Moon, the greyline and the night side are those at --time.\n\n"
     "A REMOTE sat:NUMBER or sat:NAME (as for pair) is a satellite of the --elements files at "
     "--time: the point under it with its name, its footprint (where it stands at elevation 0: "
-    "a circle of half-angle acos(R/(R+h)) about the centre, R the mean earth radius 6371.0088 "
+    "a circle of half-angle acos(R/(R+h)) about the point under it, R the mean earth radius "
+    "6371.0088 "
     "km: within 0.07 degrees of the horizon about the ellipsoid normal up to 800 km, 0.3 "
     "degrees up to geostationary height) and its ground track, "
     "dashed, from one orbit before --time to one after (the period from the mean motion). A "
@@ -153,7 +154,8 @@ CLI::App* AddMapCommand(CLI::App& app, MapOptions& options) {
       ->type_name("FILE");
   command->add_option("--output", options.Output, "the file: .svg, .png or .pdf")->required();
   command->add_option("--time", options.Time,
-                      "the instant of the Sun, the Moon and the greyline, ISO 8601 UTC such as "
+                      "the instant of the Sun, the Moon, the satellites and the greyline, ISO 8601 "
+                      "UTC such as "
                       "2026-12-24T03:00:00Z (default now)");
   command
       ->add_option("--radius", options.RadiusKm, "the map's radius (km; default the whole earth)")
@@ -195,14 +197,6 @@ int RunMap(const MapOptions& options, UtcInstant now) {
     Complain(home.Error);
     return kExitUsage;
   }
-  // Said before the work: a file that cannot be written is a usage error.
-  const int fd = open(options.Output.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    Complain("cannot write " + options.Output + ": " + std::strerror(errno));
-    return kExitUsage;
-  }
-  close(fd);
-
   for (const std::string& remote : options.Remotes) {
     if (IsSatelliteTarget(remote) && options.Elements.empty()) {
       Complain("REMOTE " + remote + " needs --elements FILE");
@@ -217,6 +211,14 @@ int RunMap(const MapOptions& options, UtcInstant now) {
     Complain(loadError);
     return kExitUsage;
   }
+
+  // Said before the work: a file that cannot be written is a usage error.
+  const int fd = open(options.Output.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    Complain("cannot write " + options.Output + ": " + std::strerror(errno));
+    return kExitUsage;
+  }
+  close(fd);
 
   const map::GeoPoint centre{home.Position.Lat, home.Position.Lon};
   Targets targets{centre, time, options.Elements.empty() ? nullptr : &satellites, {}, {}, {}};

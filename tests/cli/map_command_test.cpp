@@ -191,8 +191,9 @@ TEST_F(MapCommand, ASatelliteIsDrawnWithItsFootprintAndTrack) {
 }
 
 // A sat: remote without --elements and an unreadable --elements are usage
-// errors; a satellite not loaded or one the model fails on at --time is
-// rejected and the map still drawn; old elements are a warning only.
+// errors found before the map file is made; a satellite not loaded or one
+// the model fails on at --time is rejected and the map still drawn; old
+// elements are a warning only.
 TEST_F(MapCommand, SatelliteProblemsAreReportedLikeTheOtherRemotes) {
   std::ofstream(Path("tle")) << kElements;
   const std::string output = " --output '" + Path("map.png") + "'";
@@ -217,7 +218,10 @@ TEST_F(MapCommand, SatelliteProblemsAreReportedLikeTheOtherRemotes) {
     EXPECT_EQ(RunMap(c.Arguments), c.Status) << c.Arguments;
     const std::string err = ReadFile("err");
     EXPECT_NE(err.find(c.Message), std::string::npos) << c.Arguments << "\n" << err;
-    if (c.Status != 2) {
+    if (c.Status == 2) {
+      // Found before the file is made: the usage errors come first.
+      EXPECT_FALSE(std::ifstream(Path("map.png")).good()) << c.Arguments;
+    } else {
       EXPECT_EQ(ReadFile("map.png").rfind("\x89PNG", 0), 0u) << c.Arguments;
     }
   }
