@@ -155,8 +155,7 @@ CLI::App* AddMapCommand(CLI::App& app, MapOptions& options) {
   command->add_option("--output", options.Output, "the file: .svg, .png or .pdf")->required();
   command->add_option("--time", options.Time,
                       "the instant of the Sun, the Moon, the satellites and the greyline, ISO 8601 "
-                      "UTC such as "
-                      "2026-12-24T03:00:00Z (default now)");
+                      "UTC such as 2026-12-24T03:00:00Z (default now)");
   command
       ->add_option("--radius", options.RadiusKm, "the map's radius (km; default the whole earth)")
       ->check(CLI::Range(1.0, 1e5));
