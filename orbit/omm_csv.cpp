@@ -56,10 +56,10 @@ std::optional<Epoch> EpochOf(std::string_view text) {
   const auto day = Whole(s.substr(8, 2));
   const auto hour = Whole(s.substr(11, 2));
   const auto minute = Whole(s.substr(14, 2));
-  std::optional<double> second;
-  if (s[17] >= '0' && s[17] <= '9') second = Number(s.substr(17));
-  if (!year || !month || !day || !hour || !minute || !second || *month < 1 || *month > 12 ||
-      *hour > 23 || *minute > 59 || *second < 0.0 || *second >= 60.0) {
+  // A sign is no second either.
+  const double second = s[17] >= '0' && s[17] <= '9' ? Number(s.substr(17)).value_or(-1.0) : -1.0;
+  if (!year || !month || !day || !hour || !minute || *month < 1 || *month > 12 || *hour > 23 ||
+      *minute > 59 || second < 0.0 || second >= 60.0) {
     return std::nullopt;
   }
   static constexpr int kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
@@ -68,7 +68,7 @@ std::optional<Epoch> EpochOf(std::string_view text) {
   const int monthDays = kDaysIn[*month - 1] + (*month == 2 ? leap : 0);
   if (*day < 1 || *day > monthDays) return std::nullopt;
   const int dayOfYear = kDaysBefore[*month - 1] + (*month > 2 ? leap : 0) + *day;
-  return Epoch{*year, dayOfYear, (*hour * 3600.0 + *minute * 60.0 + *second) / 86400.0};
+  return Epoch{*year, dayOfYear, (*hour * 3600.0 + *minute * 60.0 + second) / 86400.0};
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,10 +20,14 @@
 #include "numtext/fixed_text.h"
 #include "numtext/parse_number.h"
 #include "numtext/whole_number.h"
+#include "orbit/earth_fixed_at.h"
+#include "ui/element_catalog.h"
+#include "ui/element_files_box.h"
 #include "ui/locator_box.h"
 #include "ui/map_window.h"
 #include "ui/platform/dispatch.h"
 #include "ui/platform/latin1.h"
+#include "ui/satellite_box.h"
 #include "ui/stored_values.h"
 
 namespace varnolt {
@@ -103,7 +111,12 @@ QString WithUnit(std::string_view number, std::string_view unit) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : TForm(parent), clock_(UtcNow), copyResults_(new QAction(this)), showMap_(new QAction(this)) {
+    : TForm(parent),
+      clock_(UtcNow),
+      copyResults_(new QAction(this)),
+      showMap_(new QAction(this)),
+      elementFiles_(new QAction(this)),
+      satellites_(new ElementCatalog(this)) {
   setupUi(this);
   boxes_ = {{{Edit1, Label1, BoxKind::kLatitude, &HomeLat, &TForm1::Edit1Change},
              {Edit2, Label2, BoxKind::kLongitude, &HomeLon, &TForm1::Edit2Change},
@@ -124,6 +137,9 @@ TForm1::TForm1(QWidget* parent)
   showMap_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   showMap_->setShortcutContext(Qt::WindowShortcut);
   GroupBox1->addAction(showMap_);
+  elementFiles_->setText(tr("Element files\u2026"));
+  GroupBox1->addAction(elementFiles_);
+  satellites_->SetFiles(StoredElementFiles());
 
   Loaded({368, 111});
   // The start captions belong to the start texts.
@@ -146,6 +162,7 @@ void TForm1::BindEvents() {
   Bind(Label8, &TLabel::Click, this, &TForm1::Label8Click);
   Bind(copyResults_, &QAction::triggered, this, &TForm1::CopyResultsClick);
   Bind(showMap_, &QAction::triggered, this, &TForm1::ShowMapClick);
+  Bind(elementFiles_, &QAction::triggered, this, &TForm1::ElementFilesClick);
   Bind(this, &TForm::Create, this, &TForm1::FormCreate);
 }
 
@@ -165,6 +182,16 @@ void TForm1::RejectBox(const BoxRow& row, const QString& complaint) {
 
 void TForm1::CheckBox(const BoxRow& row) const {
   if (row.Kind == BoxKind::kHomeLocator || row.Kind == BoxKind::kRemoteLocator) {
+    const SatelliteBoxReading satellite = ReadSatelliteBox(row.Box->Text(), satellites_->Sets());
+    if (satellite.Named && row.Kind == BoxKind::kRemoteLocator) {
+      if (!satellite.Index) RejectBox(row, tr("is not a locator: %1.").arg(satellite.Problem));
+      return;
+    }
+    if (satellite.Index) {
+      RejectBox(row, tr("is not a locator: %1.")
+                         .arg(QCoreApplication::translate(
+                             "LocatorBox", "the home station must be on the earth")));
+    }
     const QString problem = LocatorBoxProblem(
         row.Box->Text(), row.Kind == BoxKind::kHomeLocator ? Station::kHome : Station::kRemote);
     if (!problem.isEmpty()) RejectBox(row, tr("is not a locator: %1.").arg(problem));
@@ -196,7 +223,7 @@ void TForm1::Edit8Change(QObject* /*Sender*/) {
   EnterLocator(*Edit8, *Edit5, *Edit6);
   // A body's height of some 400,000 km must not be taken for the height of
   // what the box names now. Last, as the text given back may not be a number.
-  if (heightBeforeBody_ && !LocatorBoxBody(Edit8->Text())) {
+  if (heightBeforeBody_ && !RemoteIsAloft()) {
     Edit7->SetText(*std::exchange(heightBeforeBody_, std::nullopt));
   }
 }
@@ -230,14 +257,11 @@ void TForm1::GroupBox1Click(QObject* /*Sender*/) {
   // Until it succeeds, the results shown are no longer current.
   resultsFor_.reset();
   ShowWhetherResultsAreCurrent();
-  // A body moves: its place is taken anew at every calculation, and shown in
-  // the remote boxes before they are checked.
-  std::optional<BodyState> body;
+  // A body or a satellite moves: its place is taken anew at every
+  // calculation, and shown in the remote boxes before they are checked.
   const UtcInstant now = clock_();
-  if (const std::optional<Body> named = LocatorBoxBody(Edit8->Text())) {
-    body = BodyAt(*named, now);
-    EnterBody(*body);
-  }
+  const std::optional<BodyState> body = RemoteAloft(now);
+  if (body) EnterBody(*body);
   for (const BoxRow& row : boxes_) CheckBox(row);
 
   // The result is split at its ";"s. Kept at the size the calculation gives
@@ -313,10 +337,66 @@ void TForm1::ShowMapClick(QObject* /*Sender*/) {
 void TForm1::MapPointClick(QObject* Sender) {
   const map::GeoPoint point = map_->ChosenPoint();
   // Clearing the body gives the remote height box back the text it had before.
-  if (LocatorBoxBody(Edit8->Text())) Edit8->SetText(QString());
+  if (RemoteIsAloft()) Edit8->SetText(QString());
   Edit5->SetText(FromSingleByte(FixedText(point.Lat, 3, 4).View()));
   Edit6->SetText(FromSingleByte(FixedText(point.Lon, 3, 4).View()));
   GroupBox1Click(Sender);
+}
+
+std::optional<BodyState> TForm1::RemoteAloft(UtcInstant t) const {
+  if (const std::optional<Body> named = LocatorBoxBody(Edit8->Text())) return BodyAt(*named, t);
+  const std::optional<std::size_t> index =
+      ReadSatelliteBox(Edit8->Text(), satellites_->Sets()).Index;
+  if (!index) return std::nullopt;
+  const orbit::ElementSet& set = satellites_->Sets()[*index];
+  const orbit::EarthFixedFix fix =
+      orbit::EarthFixedAt(set, satellites_->Model(*index),
+                          orbit::JulianDateFromUnix(t.UnixSeconds, t.Millisecond / 1000.0));
+  if (fix.error != orbit::Sgp4Error::None) {
+    throw std::runtime_error(tr("Satellite %1: the model fails at %2: %3 (error %4).")
+                                 .arg(set.catalogNumber)
+                                 .arg(FromSingleByte(FormatInstant(t).View()),
+                                      QString::fromUtf8(orbit::Sgp4ErrorText(fix.error)))
+                                 .arg(static_cast<int>(fix.error))
+                                 .toStdString());
+  }
+  const orbit::EarthFixedState& state = fix.state;
+  return BodyState{state.position.x, state.position.y, state.position.z,
+                   state.velocity.x, state.velocity.y, state.velocity.z};
+}
+
+bool TForm1::RemoteIsAloft() const {
+  return LocatorBoxBody(Edit8->Text()) ||
+         ReadSatelliteBox(Edit8->Text(), satellites_->Sets()).Index;
+}
+
+void TForm1::ElementFilesClick(QObject* /*Sender*/) {
+  if (elementFilesDialog_ == nullptr) {
+    elementFilesDialog_ = new QDialog(this);
+    elementFilesDialog_->setWindowTitle(tr("Element files"));
+    auto* files = new ElementFilesBox(elementFilesDialog_);
+    auto* loaded = new QLabel(elementFilesDialog_);
+    loaded->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, elementFilesDialog_);
+    auto* layout = new QVBoxLayout(elementFilesDialog_);
+    layout->addWidget(files);
+    layout->addWidget(loaded);
+    layout->addWidget(buttons);
+    const auto showLoaded = [this, loaded] {
+      QStringList lines{
+          tr("%n satellite(s) loaded.", nullptr, static_cast<int>(satellites_->Sets().size()))};
+      lines.append(satellites_->Problems());
+      loaded->setText(lines.join(u'\n'));
+    };
+    showLoaded();
+    connect(satellites_, &ElementCatalog::Reloaded, loaded, showLoaded);
+    connect(files, &ElementFilesBox::FilesChanged, satellites_,
+            [this, files] { satellites_->SetFiles(files->Files()); });
+    connect(buttons, &QDialogButtonBox::rejected, elementFilesDialog_, &QDialog::close);
+  }
+  elementFilesDialog_->show();
+  elementFilesDialog_->raise();
+  elementFilesDialog_->activateWindow();
 }
 
 }  // namespace varnolt

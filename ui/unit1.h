@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QDialog>
 #include <QObject>
 #include <array>
 #include <functional>
@@ -18,6 +19,7 @@
 
 namespace varnolt {
 
+class ElementCatalog;
 class MapWindow;
 
 /// The window's controls (Label1 ... Edit8, GroupBox1 ...) are the public
@@ -47,9 +49,14 @@ class TForm1 : public TForm, public Ui::TForm1 {
   void ShowMapClick(QObject* Sender);
   /// Makes the point double-clicked on the map the remote and calculates.
   void MapPointClick(QObject* Sender);
+  /// Opens the list of element files the satellites are read from.
+  void ElementFilesClick(QObject* Sender);
 
-  /// Where a calculation with the Moon or the Sun as the remote takes the
-  /// time from; the system clock unless replaced (tests fix the instant).
+  /// The satellites the remote locator box may name.
+  ElementCatalog* Satellites() const { return satellites_; }
+
+  /// Where a calculation with the Moon, the Sun or a satellite as the remote
+  /// takes the time from; the system clock unless replaced (tests fix the instant).
   void SetClock(std::function<UtcInstant()> clock);
 
  private:
@@ -69,6 +76,14 @@ class TForm1 : public TForm, public Ui::TForm1 {
   void BindEvents();
   /// After any box's own change handler.
   void AnyEditChange(QObject* Sender);
+  /// The body the remote locator box names, or else its satellite, at `t`;
+  /// nothing for any other text. Throws EphemerisError for the Moon or the
+  /// Sun out of their years, std::runtime_error where the satellite's model
+  /// fails.
+  std::optional<BodyState> RemoteAloft(UtcInstant t) const;
+  /// Whether the remote locator box names the Moon, the Sun or a loaded
+  /// satellite.
+  bool RemoteIsAloft() const;
   /// Writes the point under the body into the remote boxes, keeping what the
   /// height box held before a body first took it over.
   void EnterBody(const BodyState& state);
@@ -101,6 +116,10 @@ class TForm1 : public TForm, public Ui::TForm1 {
   /// "Show map": in the result area's context menu, and Ctrl+M.
   QAction* showMap_;
   MapWindow* map_ = nullptr;
+  /// "Element files...": in the result area's context menu.
+  QAction* elementFiles_;
+  ElementCatalog* satellites_;
+  QDialog* elementFilesDialog_ = nullptr;
   /// Shows the stored home and remote on the map, if it is open.
   void FollowOnMap(UtcInstant time);
 };

@@ -50,8 +50,9 @@ TEST_F(CopyResults, CopiesTheShownResultsAsOneLineOfThreeCells) {
   const QString entry = QStringLiteral("Copy results");
 
   clipboard->clear();
-  EXPECT_EQ(ChooseFromContextMenu(form_->GroupBox1, FreeSurfaceOfResultArea(), entry),
-            (QStringList{entry, QStringLiteral("Show map")}));
+  EXPECT_EQ(
+      ChooseFromContextMenu(form_->GroupBox1, FreeSurfaceOfResultArea(), entry),
+      (QStringList{entry, QStringLiteral("Show map"), QStringLiteral("Element files\u2026")}));
   EXPECT_EQ(clipboard->text(), kStartResults) << "what is shown, before any calculation";
   EXPECT_EQ(Results(), kNoResults) << "a right click does not calculate";
 
@@ -124,7 +125,7 @@ TEST_P(StaleResults, AreGreyedAndNotCopied) {
     clipboard->setText(untouched);
     EXPECT_EQ(ChooseFromContextMenu(control, pos, entry),
               (QStringList{c.stale ? entry + QStringLiteral(" (greyed)") : entry,
-                           QStringLiteral("Show map")}));
+                           QStringLiteral("Show map"), QStringLiteral("Element files\u2026")}));
     EXPECT_EQ(clipboard->text(), copied)
         << "from the menu over " << control->objectName().toStdString();
   }
