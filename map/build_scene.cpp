@@ -209,7 +209,7 @@ void AddSatelliteMarkers(const HomeProjection& projection, double radius,
     const MapPoint at = projection.Forward(satellite.At);
     if (std::hypot(at.X, at.Y) > radius) continue;
     scene.Markers.push_back({MarkerKind::Satellite, at});
-    scene.Labels.push_back({LabelKind::Remote, at, satellite.Label});
+    if (!satellite.Label.empty()) scene.Labels.push_back({LabelKind::Remote, at, satellite.Label});
   }
 }
 

@@ -25,7 +25,7 @@ struct MapRemote {
 struct MapSatellite {
   GeoPoint At;
   double HeightM;     ///< above the ellipsoid (metres); the footprint's size
-  std::string Label;  ///< UTF-8, drawn beside its marker
+  std::string Label;  ///< UTF-8, drawn beside its marker; empty: none
   /// The points under it in time order, each joined to the next by the
   /// shortest way: close enough together that this follows the track.
   std::vector<GeoPoint> Track;

@@ -82,12 +82,8 @@ const map::Shorelines* MapWindow::CoastFor(double radiusM) {
   return found->second.get();
 }
 
-void MapWindow::Follow(const MapView& view) {
+void MapWindow::Follow(const MapView& view, std::vector<map::MapSatellite> satellites) {
   view_ = view;
-  Rebuild();
-}
-
-void MapWindow::ShowSatellites(std::vector<map::MapSatellite> satellites) {
   satellites_ = std::move(satellites);
   Rebuild();
 }

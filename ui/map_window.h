@@ -1,5 +1,5 @@
 // The map centred on home in a window of its own: it follows the main
-// window's calculations, shows the satellites it is given, tells the
+// window's calculations with the satellites it is given, tells the
 // bearing, distance and locator under the mouse, zooms with the wheel, hands
 // a double-clicked point back as the remote, and saves itself as PNG or SVG.
 #pragma once
@@ -36,14 +36,10 @@ class MapWindow : public QWidget {
   explicit MapWindow(QWidget* parent = nullptr);
   ~MapWindow() override;
 
-  /// Draws `view` at the present zoom.
-  void Follow(const MapView& view);
-
-  /// Draws `satellites` over every view from now on, until the next call;
-  /// an empty list takes them off. The caller works each out for the
-  /// view's instant: the point under it, its height and its ground track,
-  /// as orbit::FindGroundTrack gives them.
-  void ShowSatellites(std::vector<map::MapSatellite> satellites);
+  /// Draws `view` at the present zoom with `satellites`, each worked out by
+  /// the caller for the view's instant: the point under it, its height and
+  /// its ground track, as orbit::FindGroundTrack gives them.
+  void Follow(const MapView& view, std::vector<map::MapSatellite> satellites = {});
 
   /// The map's radius (metres); the whole earth when not zoomed.
   double RadiusM() const { return scene_.RadiusM; }
