@@ -2,24 +2,21 @@
 
 #include <string>
 
+#include "orbit/earth_fixed_at.h"
 #include "orbit/julian_date.h"
-#include "orbit/teme_to_earth_fixed.h"
 
 namespace varnolt::cli {
 
 SatelliteFix SatelliteAt(const orbit::ElementSet& set, const orbit::Sgp4Model& model,
                          UtcInstant t) {
   constexpr double kMinutesPerDay = 1440.0;
-  const orbit::JulianDateUtc jd = orbit::JulianDateFromUnix(t.UnixSeconds, t.Millisecond / 1000.0);
-  const double minutes = orbit::MinutesSinceEpoch(set, jd);
-  SatelliteFix fix{orbit::Sgp4Error::None, {0, 0, 0, 0, 0, 0}, minutes / kMinutesPerDay};
-  const orbit::Sgp4Result result = orbit::PropagateSgp4(model, minutes);
-  fix.Error = result.error;
-  if (result.error != orbit::Sgp4Error::None) return fix;
-  const orbit::EarthFixedState fixed = orbit::TemeToEarthFixed(result.state, jd);
-  fix.State = {fixed.position.x, fixed.position.y, fixed.position.z,
-               fixed.velocity.x, fixed.velocity.y, fixed.velocity.z};
-  return fix;
+  const orbit::EarthFixedFix fixed = orbit::EarthFixedAt(
+      set, model, orbit::JulianDateFromUnix(t.UnixSeconds, t.Millisecond / 1000.0));
+  const orbit::EarthFixedState& at = fixed.state;
+  return {
+      fixed.error,
+      {at.position.x, at.position.y, at.position.z, at.velocity.x, at.velocity.y, at.velocity.z},
+      fixed.minutesSinceEpoch / kMinutesPerDay};
 }
 
 std::string SatelliteErrorText(orbit::Sgp4Error error, UtcInstant t) {

@@ -1,19 +1,11 @@
 #include "cli/satellite_lookup.h"
 
-#include <algorithm>
 #include <vector>
+
+#include "orbit/satellite_match.h"
 
 namespace varnolt::cli {
 namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-
-// Whether `name` begins with `prefix`, in any case.
-bool BeginsWith(std::string_view name, std::string_view prefix) {
-  return name.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), name.begin(),
-                    [](char x, char y) { return Lower(x) == Lower(y); });
-}
 
 std::string Quoted(const SatelliteName& name) { return "satellite \"" + name.Name + "\""; }
 
@@ -41,19 +33,12 @@ std::optional<std::size_t> FindSatellite(std::span<const orbit::ElementSet> sets
     return std::nullopt;
   }
   if (name.Kind == SatelliteKind::kNumber) {
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-      if (sets[i].catalogNumber == name.Number) return i;
-    }
+    const std::size_t found = orbit::FindCatalogNumber(sets, name.Number);
+    if (found < sets.size()) return found;
     error = "satellite " + std::to_string(name.Number) + " is in no element file given";
     return std::nullopt;
   }
-  std::vector<std::size_t> whole, begun;
-  for (std::size_t i = 0; i < sets.size(); ++i) {
-    if (!BeginsWith(sets[i].name, name.Name)) continue;
-    begun.push_back(i);
-    if (sets[i].name.size() == name.Name.size()) whole.push_back(i);
-  }
-  const std::vector<std::size_t>& matches = whole.empty() ? begun : whole;
+  const std::vector<std::size_t> matches = orbit::MatchSatelliteName(sets, name.Name);
   if (matches.size() == 1) return matches.front();
   if (matches.empty()) {
     error = Quoted(name) + " is in no element file given";
