@@ -10,6 +10,13 @@
 // 10 km, the Sun within 0.01 degrees and 5 km. Before 1960 UTC is not defined
 // and TT is taken as UTC + 32.184 s: the real difference then (delta T, about
 // -3 to +33 s) adds up to about 20 arcseconds to the Moon's direction.
+//
+// Precession-nutation and the Sun's series change slowly and cost ten times
+// the Moon's: they are computed once a day of TT and interpolated, which
+// moves a direction by at most 2e-6 degrees (0.007 arcseconds) and the Sun's
+// distance by under 100 m. Each thread keeps the last few days it used, so
+// steps in a row cost the Moon's series and the earth's rotation alone; a
+// result depends only on its instant.
 #pragma once
 
 #include <optional>

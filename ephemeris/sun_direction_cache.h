@@ -1,6 +1,6 @@
 // The Sun's direction at many instants from few of its positions: the
-// earth's shadow is tested at every step of a satellite's track, and one
-// position from ERFA's series costs about 38 µs.
+// earth's shadow is tested at every step of a satellite's track, and even
+// with its daily nodes BodyAt's UTC-to-TT conversions cost microseconds.
 #pragma once
 
 #include <cstdint>

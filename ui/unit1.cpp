@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <optional>
@@ -23,6 +22,7 @@
 #include "numtext/whole_number.h"
 #include "orbit/earth_fixed_at.h"
 #include "orbit/ground_track.h"
+#include "station/hamlib_handle.h"
 #include "ui/element_catalog.h"
 #include "ui/element_files_box.h"
 #include "ui/locator_box.h"
@@ -30,6 +30,8 @@
 #include "ui/platform/dispatch.h"
 #include "ui/platform/latin1.h"
 #include "ui/satellite_box.h"
+#include "ui/station_dialog.h"
+#include "ui/station_text.h"
 #include "ui/stored_values.h"
 
 namespace varnolt {
@@ -42,6 +44,8 @@ constexpr char kDegreeSign = '\xB0';
 // Longer box texts are cut in the message about them.
 constexpr qsizetype kShownTextLength = 40;
 constexpr double kLatitudeLimit = 90;
+// Following recalculates once a second, as follow's default cycle.
+constexpr int kFollowCycleMs = 1000;
 
 /// A box the calculation cannot use stopped it; the message is UTF-8.
 class RejectedBoxError : public std::runtime_error {
@@ -117,7 +121,6 @@ TForm1::TForm1(QWidget* parent)
       clock_(UtcNow),
       copyResults_(new QAction(this)),
       showMap_(new QAction(this)),
-      elementFiles_(new QAction(this)),
       satellites_(new ElementCatalog(this)) {
   setupUi(this);
   boxes_ = {{{Edit1, Label1, BoxKind::kLatitude, &HomeLat, &TForm1::Edit1Change},
@@ -139,9 +142,16 @@ TForm1::TForm1(QWidget* parent)
   showMap_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   showMap_->setShortcutContext(Qt::WindowShortcut);
   GroupBox1->addAction(showMap_);
-  elementFiles_->setText(tr("Element files\u2026"));
-  GroupBox1->addAction(elementFiles_);
   satellites_->SetFiles(StoredElementFiles());
+  StartStation();
+
+  station_ = LoadStationSettings();
+  if (station_.Home) {
+    // The operator's own home replaces the built-in start texts.
+    const std::array<TEdit*, 4> homeBoxes = {Edit1, Edit2, Edit3, Edit4};
+    for (std::size_t i = 0; i < homeBoxes.size(); ++i) homeBoxes[i]->setText((*station_.Home)[i]);
+  }
+  emit StationChanged(station_);
 
   Loaded({368, 111});
   // The start captions belong to the start texts.
@@ -164,7 +174,9 @@ void TForm1::BindEvents() {
   Bind(Label8, &TLabel::Click, this, &TForm1::Label8Click);
   Bind(copyResults_, &QAction::triggered, this, &TForm1::CopyResultsClick);
   Bind(showMap_, &QAction::triggered, this, &TForm1::ShowMapClick);
-  Bind(elementFiles_, &QAction::triggered, this, &TForm1::ElementFilesClick);
+  Bind(stationAction_, &QAction::triggered, this, &TForm1::StationClick);
+  Bind(pointAntenna_, &QAction::triggered, this, &TForm1::PointAntennaClick);
+  Bind(follow_, &QAction::toggled, this, &TForm1::FollowClick);
   Bind(this, &TForm::Create, this, &TForm1::FormCreate);
 }
 
@@ -264,6 +276,7 @@ void TForm1::GroupBox1Click(QObject* /*Sender*/) {
   const UtcInstant now = clock_();
   const std::optional<BodyState> body = RemoteAloft(now);
   if (body) EnterBody(*body);
+  const std::optional<Body> named = LocatorBoxBody(Edit8->Text());
   for (const BoxRow& row : boxes_) CheckBox(row);
 
   // The result is split at its ";"s. Kept at the size the calculation gives
@@ -286,6 +299,10 @@ void TForm1::GroupBox1Click(QObject* /*Sender*/) {
   Label14->SetCaption(WithUnit(work.View(), "km"));
   resultsFor_ = BoxTexts();
   ShowWhetherResultsAreCurrent();
+  resultJob_ = StationJob{
+      named ? Target{named, {}} : Target{std::nullopt, {RemoteLat, RemoteLon, RemoteHeight}},
+      {HomeLat, HomeLon, HomeHeight},
+      now};
   FollowOnMap(now);
 }
 
@@ -388,33 +405,159 @@ bool TForm1::RemoteIsAloft() const {
          ReadSatelliteBox(Edit8->Text(), satellites_->Sets()).Index;
 }
 
-void TForm1::ElementFilesClick(QObject* /*Sender*/) {
-  if (elementFilesDialog_ == nullptr) {
-    elementFilesDialog_ = new QDialog(this);
-    elementFilesDialog_->setWindowTitle(tr("Element files"));
-    auto* files = new ElementFilesBox(elementFilesDialog_);
-    auto* loaded = new QLabel(elementFilesDialog_);
-    loaded->setWordWrap(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, elementFilesDialog_);
-    auto* layout = new QVBoxLayout(elementFilesDialog_);
-    layout->addWidget(files);
-    layout->addWidget(loaded);
-    layout->addWidget(buttons);
-    const auto showLoaded = [this, loaded] {
-      QStringList lines{
-          tr("%n satellite(s) loaded.", nullptr, static_cast<int>(satellites_->Sets().size()))};
-      lines.append(satellites_->Problems());
-      loaded->setText(lines.join(u'\n'));
-    };
-    showLoaded();
-    connect(satellites_, &ElementCatalog::Reloaded, loaded, showLoaded);
-    connect(files, &ElementFilesBox::FilesChanged, satellites_,
-            [this, files] { satellites_->SetFiles(files->Files()); });
-    connect(buttons, &QDialogButtonBox::rejected, elementFilesDialog_, &QDialog::close);
+QWidget* TForm1::SatellitesPage(QWidget* parent) {
+  auto* page = new QWidget(parent);
+  auto* files = new ElementFilesBox(page);
+  auto* loaded = new QLabel(page);
+  loaded->setWordWrap(true);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(files);
+  layout->addWidget(loaded);
+  const auto showLoaded = [this, loaded] {
+    QStringList lines{
+        tr("%n satellite(s) loaded.", nullptr, static_cast<int>(satellites_->Sets().size()))};
+    lines.append(satellites_->Problems());
+    loaded->setText(lines.join(u'\n'));
+  };
+  showLoaded();
+  connect(satellites_, &ElementCatalog::Reloaded, loaded, showLoaded);
+  // The list takes effect at once, like the files' own changes.
+  connect(files, &ElementFilesBox::FilesChanged, satellites_,
+          [this, files] { satellites_->SetFiles(files->Files()); });
+  return page;
+}
+
+TForm1::~TForm1() {
+  followTimer_->stop();
+  stationThread_.quit();
+  stationThread_.wait();
+}
+
+void TForm1::StartStation() {
+  stationAction_ = new QAction(tr("Station\u2026"), this);
+  GroupBox1->addAction(stationAction_);
+  pointAntenna_ = new QAction(tr("Point antenna"), this);
+  pointAntenna_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  pointAntenna_->setShortcutContext(Qt::WindowShortcut);
+  GroupBox1->addAction(pointAntenna_);
+  follow_ = new QAction(tr("Follow"), this);
+  follow_->setCheckable(true);
+  follow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  follow_->setShortcutContext(Qt::WindowShortcut);
+  GroupBox1->addAction(follow_);
+
+  stationBar_ = new QStatusBar(this);
+  stationBar_->setObjectName(QStringLiteral("StationBar"));
+  stationBar_->setSizeGripEnabled(false);
+  rotatorStatus_ = new QLabel(stationBar_);
+  rotatorStatus_->setObjectName(QStringLiteral("RotatorStatus"));
+  radioStatus_ = new QLabel(stationBar_);
+  radioStatus_->setObjectName(QStringLiteral("RadioStatus"));
+  deviceError_ = new QLabel(stationBar_);
+  deviceError_->setObjectName(QStringLiteral("DeviceError"));
+  stationBar_->addWidget(rotatorStatus_);
+  stationBar_->addWidget(radioStatus_);
+  stationBar_->addWidget(deviceError_, 1);
+  stationBar_->hide();
+
+  followTimer_ = new QTimer(this);
+  followTimer_->setInterval(kFollowCycleMs);
+  connect(followTimer_, &QTimer::timeout, this, &TForm1::FollowCycle);
+
+  // Hamlib's own debug text stays off the terminal.
+  SetHamlibVerbose(false);
+  worker_ = new StationWorker;
+  worker_->moveToThread(&stationThread_);
+  connect(&stationThread_, &QThread::finished, worker_, &QObject::deleteLater);
+  connect(this, &TForm1::StationChanged, worker_, &StationWorker::Configure);
+  connect(this, &TForm1::PointRequested, worker_, &StationWorker::Point);
+  connect(this, &TForm1::FollowRequested, worker_, &StationWorker::Follow);
+  connect(this, &TForm1::FollowStopped, worker_, &StationWorker::StopFollowing);
+  connect(this, &TForm1::TestRequested, worker_, &StationWorker::Test);
+  connect(worker_, &StationWorker::Reported, this, &TForm1::ShowReport);
+  connect(worker_, &StationWorker::Tested, this, [this](const QString& text) {
+    if (stationDialog_) stationDialog_->ShowTestResult(text);
+  });
+  stationThread_.start();
+}
+
+void TForm1::ShowStationStatus() {
+  if (stationBar_->isVisible()) return;
+  const int barHeight = stationBar_->sizeHint().height();
+  stationBar_->setGeometry(0, height(), width(), barHeight);
+  setFixedSize(width(), height() + barHeight);
+  stationBar_->show();
+}
+
+void TForm1::ShowReport(const StationReport& report) {
+  workerBusy_ = false;
+  ShowStationStatus();
+  if (report.Rotator) {
+    rotatorStatus_->setText(tr("Rotator az %1° el %2°  %3")
+                                .arg(DegreesText(report.Rotator->AzDeg),
+                                     DegreesText(report.Rotator->ElDeg), report.State));
+  } else if (!report.State.isEmpty()) {
+    rotatorStatus_->setText(tr("Rotator  %1").arg(report.State));
   }
-  elementFilesDialog_->show();
-  elementFilesDialog_->raise();
-  elementFilesDialog_->activateWindow();
+  if (report.Radio) {
+    radioStatus_->setText(
+        tr("RX %1 MHz  TX %2 MHz").arg(MhzText(report.Radio->RxHz), MhzText(report.Radio->TxHz)));
+  }
+  if (!report.Error.isEmpty()) deviceError_->setText(report.Error);
+}
+
+void TForm1::StationClick(QObject* /*Sender*/) {
+  if (!stationDialog_) {
+    stationDialog_ = new StationDialog(
+        station_, {Edit1->Text(), Edit2->Text(), Edit3->Text(), Edit4->Text()}, this);
+    stationDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    stationDialog_->Tabs->addTab(SatellitesPage(stationDialog_), tr("Satellites"));
+    connect(stationDialog_, &StationDialog::TestRequested, this, &TForm1::TestRequested);
+    connect(stationDialog_, &QDialog::accepted, this, [this] {
+      station_ = stationDialog_->Settings();
+      SaveStationSettings(station_);
+      emit StationChanged(station_);
+    });
+  }
+  stationDialog_->open();
+}
+
+void TForm1::PointAntennaClick(QObject* Sender) {
+  GroupBox1Click(Sender);
+  ShowStationStatus();
+  emit PointRequested(*resultJob_);
+}
+
+void TForm1::FollowClick(QObject* /*Sender*/) {
+  if (!follow_->isChecked()) {
+    followTimer_->stop();
+    emit FollowStopped();
+    return;
+  }
+  ShowStationStatus();
+  followTimer_->start();
+  FollowCycle();
+}
+
+void TForm1::FollowCycle() {
+  // Once a second: a fault goes to the status bar, not into a message box
+  // each time.
+  QString fault;
+  const ErrorDisplay shown = SetErrorDisplay(
+      [&fault](const QString& /*caption*/, const QString& message) { fault = message; });
+  bool calculated = false;
+  Dispatch([this, &calculated] {
+    GroupBox1Click(this);
+    calculated = true;
+  });
+  SetErrorDisplay(shown);
+  if (!calculated) {
+    if (!fault.isEmpty()) deviceError_->setText(fault);
+    return;
+  }
+  if (workerBusy_) return;
+  workerBusy_ = true;
+  emit FollowRequested(*resultJob_);
 }
 
 }  // namespace varnolt

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QAction>
-#include <QDialog>
+#include <QLabel>
 #include <QObject>
+#include <QPointer>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <optional>
@@ -15,12 +19,15 @@
 #include "ui/platform/tform.h"
 #include "ui/platform/tgroupbox.h"
 #include "ui/platform/tlabel.h"
+#include "ui/station_settings.h"
+#include "ui/station_worker.h"
 #include "ui_unit1.h"
 
 namespace varnolt {
 
 class ElementCatalog;
 class MapWindow;
+class StationDialog;
 
 /// The window's controls (Label1 ... Edit8, GroupBox1 ...) are the public
 /// members of the generated layout class.
@@ -29,6 +36,8 @@ class TForm1 : public TForm, public Ui::TForm1 {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  /// Stops the devices' thread, waiting for a request in progress.
+  ~TForm1() override;
 
   void Edit1Change(QObject* Sender);
   void Edit2Change(QObject* Sender);
@@ -49,8 +58,15 @@ class TForm1 : public TForm, public Ui::TForm1 {
   void ShowMapClick(QObject* Sender);
   /// Makes the point double-clicked on the map the remote and calculates.
   void MapPointClick(QObject* Sender);
-  /// Opens the list of element files the satellites are read from.
-  void ElementFilesClick(QObject* Sender);
+  /// Opens the "Station..." dialog; OK keeps what it shows.
+  void StationClick(QObject* Sender);
+  /// Calculates, then turns the rotator to the result's target once.
+  void PointAntennaClick(QObject* Sender);
+  /// Starts or stops following, as the "Follow" action is checked.
+  void FollowClick(QObject* Sender);
+
+  /// The rotator and radio settings in use.
+  const StationSettings& Station() const { return station_; }
 
   /// The satellites the remote locator box may name.
   ElementCatalog* Satellites() const { return satellites_; }
@@ -58,6 +74,13 @@ class TForm1 : public TForm, public Ui::TForm1 {
   /// Where a calculation with the Moon, the Sun or a satellite as the remote
   /// takes the time from; the system clock unless replaced (tests fix the instant).
   void SetClock(std::function<UtcInstant()> clock);
+
+ signals:
+  void StationChanged(const StationSettings& settings);
+  void PointRequested(const StationJob& job);
+  void FollowRequested(const StationJob& job);
+  void FollowStopped();
+  void TestRequested(const StationSettings& settings);
 
  private:
   /// What a box holds.
@@ -116,12 +139,40 @@ class TForm1 : public TForm, public Ui::TForm1 {
   /// "Show map": in the result area's context menu, and Ctrl+M.
   QAction* showMap_;
   MapWindow* map_ = nullptr;
-  /// "Element files...": in the result area's context menu.
-  QAction* elementFiles_;
   ElementCatalog* satellites_;
-  QDialog* elementFilesDialog_ = nullptr;
+  /// The Station dialog's tab of element files the satellites are read from.
+  QWidget* SatellitesPage(QWidget* parent);
   /// Shows the stored home and remote on the map, if it is open.
   void FollowOnMap(UtcInstant time);
+
+  /// Starts the devices' thread and binds its requests and reports.
+  void StartStation();
+  /// The status bar opens under the results the first time the station is
+  /// used, so that the window keeps its size until then.
+  void ShowStationStatus();
+  void ShowReport(const StationReport& report);
+  /// One cycle of following: calculate, then hand the target to the worker
+  /// unless it is still busy with the last one.
+  void FollowCycle();
+
+  StationSettings station_;
+  /// The target of the results shown, from the last calculation.
+  std::optional<StationJob> resultJob_;
+  QAction* stationAction_ = nullptr;
+  /// "Point antenna": Ctrl+P.
+  QAction* pointAntenna_ = nullptr;
+  /// "Follow": Ctrl+F, checkable.
+  QAction* follow_ = nullptr;
+  QStatusBar* stationBar_ = nullptr;
+  QLabel* rotatorStatus_ = nullptr;
+  QLabel* radioStatus_ = nullptr;
+  QLabel* deviceError_ = nullptr;
+  QTimer* followTimer_ = nullptr;
+  QThread stationThread_;
+  StationWorker* worker_ = nullptr;
+  /// A follow cycle handed to the worker and not yet reported.
+  bool workerBusy_ = false;
+  QPointer<StationDialog> stationDialog_;
 };
 
 /// The program's main window, while it exists.

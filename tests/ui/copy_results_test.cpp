@@ -45,14 +45,17 @@ class CopyResults : public FormTest {
   }
 };
 
+// The menu's entries after "Copy results".
+const QStringList kOtherEntries = {QStringLiteral("Show map"), QStringLiteral("Station\u2026"),
+                                   QStringLiteral("Point antenna"), QStringLiteral("Follow")};
+
 TEST_F(CopyResults, CopiesTheShownResultsAsOneLineOfThreeCells) {
   QClipboard* clipboard = QApplication::clipboard();
   const QString entry = QStringLiteral("Copy results");
 
   clipboard->clear();
-  EXPECT_EQ(
-      ChooseFromContextMenu(form_->GroupBox1, FreeSurfaceOfResultArea(), entry),
-      (QStringList{entry, QStringLiteral("Show map"), QStringLiteral("Element files\u2026")}));
+  EXPECT_EQ(ChooseFromContextMenu(form_->GroupBox1, FreeSurfaceOfResultArea(), entry),
+            QStringList{entry} + kOtherEntries);
   EXPECT_EQ(clipboard->text(), kStartResults) << "what is shown, before any calculation";
   EXPECT_EQ(Results(), kNoResults) << "a right click does not calculate";
 
@@ -124,8 +127,7 @@ TEST_P(StaleResults, AreGreyedAndNotCopied) {
         std::pair{static_cast<QWidget*>(form_->Label14), QPoint(2, 2)}}) {
     clipboard->setText(untouched);
     EXPECT_EQ(ChooseFromContextMenu(control, pos, entry),
-              (QStringList{c.stale ? entry + QStringLiteral(" (greyed)") : entry,
-                           QStringLiteral("Show map"), QStringLiteral("Element files\u2026")}));
+              QStringList{c.stale ? entry + QStringLiteral(" (greyed)") : entry} + kOtherEntries);
     EXPECT_EQ(clipboard->text(), copied)
         << "from the menu over " << control->objectName().toStdString();
   }

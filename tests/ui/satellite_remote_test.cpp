@@ -261,10 +261,10 @@ TEST_F(SatelliteEntry, AChangedFileIsReadAgain) {
   EXPECT_EQ(messages_.size(), 1);
 }
 
-// The list is kept in the settings: the dialog's box stores it, and the
-// next box and the next window read it.
+// The list is kept in the settings: the Station dialog's box stores it, and
+// the next box and the next window read it.
 TEST_F(SatelliteEntry, TheElementFilesListIsKept) {
-  form_->ElementFilesClick(nullptr);
+  form_->StationClick(nullptr);
   auto* box = form_->findChild<ElementFilesBox*>();
   ASSERT_NE(box, nullptr);
   box->AddFiles({iss_, iss_});
