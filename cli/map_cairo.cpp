@@ -113,6 +113,16 @@ class Painter {
       case map::MarkerKind::Moon:
         cairo_arc(cairo_, x, y, 1.3 * r, 0, 2 * M_PI);
         break;
+      case map::MarkerKind::Satellite:
+        // A body between two solar panels, above and below it.
+        cairo_rectangle(cairo_, x - 0.5 * r, y - 2.6 * r, r, 1.5 * r);
+        cairo_rectangle(cairo_, x - 0.5 * r, y + 1.1 * r, r, 1.5 * r);
+        cairo_move_to(cairo_, x, y - r);
+        cairo_line_to(cairo_, x + r, y);
+        cairo_line_to(cairo_, x, y + r);
+        cairo_line_to(cairo_, x - r, y);
+        cairo_close_path(cairo_);
+        break;
     }
     SetColour(cairo_, map::MarkerFill(marker.Kind));
     cairo_fill_preserve(cairo_);

@@ -13,6 +13,9 @@
 #include "cli/map_cairo.h"
 #include "cli/output.h"
 #include "cli/position.h"
+#include "cli/satellite_catalog.h"
+#include "cli/satellite_name.h"
+#include "cli/satellite_on_map.h"
 #include "ephemeris/body_position.h"
 #include "ephemeris/ephemeris_error.h"
 #include "map/build_scene.h"
@@ -31,41 +34,73 @@ constexpr char kMapFooter[] =
     "position, or moon or sun for the point under the body at --time) is drawn with its "
     "short path as a solid line and its long path dashed; the points under the Sun and the "
     "Moon, the greyline and the night side are those at --time.\n\n"
+    "A REMOTE sat:NUMBER or sat:NAME (as for pair) is a satellite of the --elements files at "
+    "--time: the point under it with its name, its footprint (where it stands at elevation 0: "
+    "a circle of half-angle acos(R/(R+h)) about the point under it, R the mean earth radius "
+    "6371.0088 "
+    "km: within 0.07 degrees of the horizon about the ellipsoid normal up to 800 km, 0.3 "
+    "degrees up to geostationary height) and its ground track, "
+    "dashed, from one orbit before --time to one after (the period from the mean motion). A "
+    "sat: REMOTE without --elements is a usage error; one not loaded, or one the model fails "
+    "on at --time, is rejected.\n\n"
     "Coastlines come from GSHHG (LGPL), in Debian's gmt-gshhg-low: crude for most of the "
     "earth, low under 8,000 km, intermediate under 2,000 km. VARNOLT_SHORELINES names "
     "another folder holding binned_GSHHS_{c,l,i}.nc. Without them the map is drawn without "
     "coastlines.\n\n"
     "Exit status: 0 all good, 1 some remotes rejected (the map shows the others), 2 usage "
-    "error (a bad HOME, --time or --output among them), unreadable --batch or failed write.";
+    "error (a bad HOME, --time or --output among them), unreadable --batch or --elements, or "
+    "failed write.";
 
 const std::map<std::string, map::MapGrid> kGrids = {{"none", map::MapGrid::None},
                                                     {"fields", map::MapGrid::Fields},
                                                     {"graticule", map::MapGrid::Graticule}};
 
-// The remote `word` names, or false after adding its message.
-bool ReadRemote(std::string_view word, std::string_view label, map::GeoPoint home, UtcInstant time,
-                std::string_view source, long long line, std::vector<map::MapRemote>& remotes,
-                std::string& messages) {
+// Where the remotes and the satellites go, and what they are read against.
+struct Targets {
+  map::GeoPoint Home;
+  UtcInstant Time;
+  const SatelliteCatalog* Satellites;  ///< nullptr without --elements
+  std::vector<map::MapRemote> Remotes;
+  std::vector<map::MapSatellite> Sats;
+  std::string Messages;
+};
+
+// Adds the remote or satellite `word` names, or returns false after adding
+// its message.
+bool ReadRemote(std::string_view word, std::string_view label, std::string_view source,
+                long long line, Targets& targets) {
+  if (IsSatelliteTarget(word)) {
+    std::string error = "a satellite needs --elements FILE";
+    map::MapSatellite satellite{};
+    if (targets.Satellites == nullptr ||
+        !PlaceSatelliteOnMap(word, label, *targets.Satellites, targets.Time, satellite, error)) {
+      AppendLineMessage(source, line, "remote \"" + std::string(word) + "\": " + error,
+                        targets.Messages);
+      return false;
+    }
+    targets.Sats.push_back(std::move(satellite));
+    return true;
+  }
   TGeoPosition at{};
   if (const std::optional<Body> body = BodyFromName(word)) {
-    at = SubPoint(BodyAt(*body, time));
+    at = SubPoint(BodyAt(*body, targets.Time));
   } else {
     const PositionReading reading = ReadPosition(word, "remote");
     if (!reading.Ok) {
-      AppendLineMessage(source, line, reading.Error, messages);
+      AppendLineMessage(source, line, reading.Error, targets.Messages);
       return false;
     }
     at = reading.Position;
   }
+  const map::GeoPoint home = targets.Home;
   const SurfacePath path = FindSurfacePath(home.Lat, home.Lon, at.Lat, at.Lon, true);
-  remotes.push_back(
+  targets.Remotes.push_back(
       {{at.Lat, at.Lon}, std::string(label.empty() ? word : label), path.LpAzDeg, path.LpDistM});
   return true;
 }
 
-// Reads --batch into `remotes`; false when the file cannot be read.
-bool ReadBatch(const std::string& file, map::GeoPoint home, UtcInstant time,
-               std::vector<map::MapRemote>& remotes, std::string& messages, bool& rejected) {
+// Reads --batch into `targets`; false when the file cannot be read.
+bool ReadBatch(const std::string& file, Targets& targets, bool& rejected) {
   std::ifstream in(file);
   if (!in) {
     Complain("cannot read " + file + ": " + std::strerror(errno));
@@ -76,9 +111,9 @@ bool ReadBatch(const std::string& file, map::GeoPoint home, UtcInstant time,
     const BatchLine line = SplitBatchLine(text, true);
     if (!line.HasRecord) continue;
     if (!line.Error.empty()) {
-      AppendLineMessage(file, number, line.Error, messages);
+      AppendLineMessage(file, number, line.Error, targets.Messages);
       rejected = true;
-    } else if (!ReadRemote(line.Remote, line.Label, home, time, file, number, remotes, messages)) {
+    } else if (!ReadRemote(line.Remote, line.Label, file, number, targets)) {
       rejected = true;
     }
   }
@@ -111,12 +146,16 @@ CLI::App* AddMapCommand(CLI::App& app, MapOptions& options) {
   CLI::App* command = app.add_subcommand(
       "map", "a map centred on HOME with the paths to each REMOTE, to an SVG, PNG or PDF file");
   command->add_option("HOME", options.Home, "home position, the map's centre")->required();
-  command->add_option("REMOTE", options.Remotes, "remote positions, moon or sun");
+  command->add_option("REMOTE", options.Remotes, "remote positions, moon, sun or sat: targets");
   command->add_option("--batch", options.Batch, "more remotes from a file of REMOTE [LABEL] lines");
+  command
+      ->add_option("--elements", options.Elements,
+                   "element sets (two- or three-line, or OMM CSV) for sat: remotes; repeatable")
+      ->type_name("FILE");
   command->add_option("--output", options.Output, "the file: .svg, .png or .pdf")->required();
   command->add_option("--time", options.Time,
-                      "the instant of the Sun, the Moon and the greyline, ISO 8601 UTC such as "
-                      "2026-12-24T03:00:00Z (default now)");
+                      "the instant of the Sun, the Moon, the satellites and the greyline, ISO 8601 "
+                      "UTC such as 2026-12-24T03:00:00Z (default now)");
   command
       ->add_option("--radius", options.RadiusKm, "the map's radius (km; default the whole earth)")
       ->check(CLI::Range(1.0, 1e5));
@@ -157,6 +196,21 @@ int RunMap(const MapOptions& options, UtcInstant now) {
     Complain(home.Error);
     return kExitUsage;
   }
+  for (const std::string& remote : options.Remotes) {
+    if (IsSatelliteTarget(remote) && options.Elements.empty()) {
+      Complain("REMOTE " + remote + " needs --elements FILE");
+      return kExitUsage;
+    }
+  }
+  SatelliteCatalog satellites;
+  std::string loadMessages, loadError;
+  const bool loaded = satellites.Load(options.Elements, loadMessages, loadError);
+  WriteAll(STDERR_FILENO, loadMessages);
+  if (!loaded) {
+    Complain(loadError);
+    return kExitUsage;
+  }
+
   // Said before the work: a file that cannot be written is a usage error.
   const int fd = open(options.Output.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
@@ -166,30 +220,26 @@ int RunMap(const MapOptions& options, UtcInstant now) {
   close(fd);
 
   const map::GeoPoint centre{home.Position.Lat, home.Position.Lon};
-  std::vector<map::MapRemote> remotes;
-  std::string messages;
+  Targets targets{centre, time, options.Elements.empty() ? nullptr : &satellites, {}, {}, {}};
   bool rejected = false;
   for (std::size_t i = 0; i < options.Remotes.size(); ++i) {
-    rejected |= !ReadRemote(options.Remotes[i], {}, centre, time, kArguments,
-                            static_cast<long long>(i) + 1, remotes, messages);
+    rejected |=
+        !ReadRemote(options.Remotes[i], {}, kArguments, static_cast<long long>(i) + 1, targets);
   }
-  if (!options.Batch.empty() &&
-      !ReadBatch(options.Batch, centre, time, remotes, messages, rejected)) {
-    return kExitUsage;
-  }
+  if (!options.Batch.empty() && !ReadBatch(options.Batch, targets, rejected)) return kExitUsage;
 
   const double radiusM = options.RadiusKm * 1000;
   const double viewM = map::ViewRadiusM(map::HomeProjection(centre.Lat, centre.Lon), radiusM);
   const std::optional<map::Shorelines> coast = LoadCoast(options.ShorelineFolder, viewM);
   const map::Scene scene =
-      map::BuildScene({centre, std::move(remotes), time, radiusM, kGrids.at(options.Grid),
-                       !options.NoGreyline, coast ? &*coast : nullptr});
+      map::BuildScene({centre, std::move(targets.Remotes), time, radiusM, kGrids.at(options.Grid),
+                       !options.NoGreyline, coast ? &*coast : nullptr, std::move(targets.Sats)});
   std::string error;
   if (!PaintMapFile(scene, *format, options.Output, options.SizePx, error)) {
     Complain(error);
     return kExitUsage;
   }
-  WriteAll(STDERR_FILENO, messages);
+  WriteAll(STDERR_FILENO, targets.Messages);
   return rejected ? kExitRejected : kExitOk;
 }
 

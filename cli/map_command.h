@@ -1,6 +1,6 @@
 // varnolt-cli map: a map centred on home, with the remotes' short and long
-// paths, the points under the Sun and the Moon and the greyline, to an SVG,
-// PNG or PDF file.
+// paths, the satellites with their footprints and ground tracks, the points
+// under the Sun and the Moon and the greyline, to an SVG, PNG or PDF file.
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -14,8 +14,9 @@ namespace varnolt::cli {
 struct MapOptions {
   std::string Home;
   std::vector<std::string> Remotes;
-  std::string Batch;  ///< a file of REMOTE [LABEL] lines, or empty
-  std::string Time;   ///< empty: now
+  std::string Batch;                  ///< a file of REMOTE [LABEL] lines, or empty
+  std::vector<std::string> Elements;  ///< element files for sat: remotes
+  std::string Time;                   ///< empty: now
   double RadiusKm = 0;
   int SizePx = 1024;
   std::string Grid = "none";

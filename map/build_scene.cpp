@@ -9,6 +9,7 @@
 
 #include "ephemeris/body_position.h"
 #include "locator/maidenhead.h"
+#include "map/footprint.h"
 #include "map/greyline.h"
 #include "map/path_cutter.h"
 
@@ -188,6 +189,30 @@ void AddRemotes(const HomeProjection& projection, double radius,
   AddLines(LineKind::ShortPath, std::move(shortPaths), scene);
 }
 
+void AddSatellites(const HomeProjection& projection, double radius,
+                   const std::vector<MapSatellite>& satellites, Scene& scene) {
+  std::vector<std::vector<MapPoint>> footprints, tracks;
+  PathCutter footprintCutter(projection, radius, footprints);
+  PathCutter trackCutter(projection, radius, tracks);
+  for (const MapSatellite& satellite : satellites) {
+    footprintCutter.AddGeoPath(Footprint(satellite.At, satellite.HeightM));
+    trackCutter.AddGeoPath(satellite.Track);
+  }
+  AddLines(LineKind::Footprint, std::move(footprints), scene);
+  AddLines(LineKind::GroundTrack, std::move(tracks), scene);
+}
+
+// The satellites' markers and labels, over every line.
+void AddSatelliteMarkers(const HomeProjection& projection, double radius,
+                         const std::vector<MapSatellite>& satellites, Scene& scene) {
+  for (const MapSatellite& satellite : satellites) {
+    const MapPoint at = projection.Forward(satellite.At);
+    if (std::hypot(at.X, at.Y) > radius) continue;
+    scene.Markers.push_back({MarkerKind::Satellite, at});
+    if (!satellite.Label.empty()) scene.Labels.push_back({LabelKind::Remote, at, satellite.Label});
+  }
+}
+
 EarthFixedM Centre(const BodyState& state) { return {state.X, state.Y, state.Z}; }
 
 std::string Legend(GeoPoint home, UtcInstant time, double radius) {
@@ -226,6 +251,7 @@ Scene BuildScene(const MapRequest& request) {
   AddRim(radius, scene);
   AddLines(LineKind::Terminator, std::move(grey.Terminator), scene);
   AddRemotes(projection, radius, request.Remotes, scene);
+  AddSatellites(projection, radius, request.Satellites, scene);
 
   const struct {
     MarkerKind Kind;
@@ -236,6 +262,7 @@ Scene BuildScene(const MapRequest& request) {
     const MapPoint at = projection.Forward({under.Lat, under.Lon});
     if (std::hypot(at.X, at.Y) <= radius) scene.Markers.push_back({body.Kind, at});
   }
+  AddSatelliteMarkers(projection, radius, request.Satellites, scene);
   scene.Markers.push_back({MarkerKind::Home, {0, 0}});
   scene.Legend = Legend(request.Home, request.Time, radius);
   return scene;

@@ -20,6 +20,17 @@ struct MapRemote {
   double LpDistM;     ///< long path's length (metres); 0 draws no long path
 };
 
+/// A satellite as its callers worked it out: the point under it at the
+/// map's instant, its height, and its ground track.
+struct MapSatellite {
+  GeoPoint At;
+  double HeightM;     ///< above the ellipsoid (metres); the footprint's size
+  std::string Label;  ///< UTF-8, drawn beside its marker; empty: none
+  /// The points under it in time order, each joined to the next by the
+  /// shortest way: close enough together that this follows the track.
+  std::vector<GeoPoint> Track;
+};
+
 /// The half side of the square holding the map and the labels around it,
 /// in map radii.
 inline constexpr double kExtentPerRadius = 1.13;
@@ -34,6 +45,7 @@ struct MapRequest {
   MapGrid Grid;
   bool Greyline;
   const Shorelines* Coast;  ///< nullptr: no coastlines
+  std::vector<MapSatellite> Satellites;
 };
 
 /// The map's edge for `requested` (metres; 0 for the whole earth).
@@ -43,8 +55,11 @@ double ViewRadiusM(const HomeProjection& projection, double requested);
 /// distance rings (a round step giving up to 20) with labels, the
 /// coastlines, the rim with bearing ticks every 10 degrees labelled every
 /// 30, the greyline, each remote's long path (dashed by the painters) and
-/// short path, the points under the Sun and the Moon, home and the remotes,
-/// and the legend. Throws EphemerisError for an instant outside 1900-2100.
+/// short path, each satellite's footprint (Footprint()) and ground track
+/// (dashed by the painters), the points under the Sun and the Moon, home,
+/// the remotes and the satellites, and the legend. Lines are cut at the
+/// map's edge and where they cross the antipode's ring (PathCutter). Throws EphemerisError for an
+/// instant outside 1900-2100.
 Scene BuildScene(const MapRequest& request);
 
 /// The bearing (degrees, [0, 360)), distance (metres) and position of the

@@ -51,6 +51,10 @@ inline constexpr LineStyle StyleOf(LineKind kind) {
       return {{0.75, 0.1, 0.1, 1}, 1.8, true};
     case LineKind::ShortPath:
       return {{0.75, 0.1, 0.1, 1}, 2.2, false};
+    case LineKind::Footprint:
+      return {{0.1, 0.45, 0.55, 1}, 1.4, false};
+    case LineKind::GroundTrack:
+      return {{0.1, 0.45, 0.55, 1}, 1.4, true};
   }
   return {kText, 1, false};
 }
@@ -65,6 +69,8 @@ inline constexpr Rgba MarkerFill(MarkerKind kind) {
       return {1.0, 0.8, 0.1, 1};
     case MarkerKind::Moon:
       return {0.75, 0.75, 0.8, 1};
+    case MarkerKind::Satellite:
+      return {0.1, 0.6, 0.7, 1};
   }
   return kText;
 }

@@ -20,14 +20,25 @@ struct SceneArea {
   std::vector<std::vector<MapPoint>> Rings;
 };
 
-enum class LineKind { Grid, Ring, Coast, Rim, Tick, Terminator, LongPath, ShortPath };
+enum class LineKind {
+  Grid,
+  Ring,
+  Coast,
+  Rim,
+  Tick,
+  Terminator,
+  LongPath,
+  ShortPath,
+  Footprint,    ///< where a satellite stands on the horizon
+  GroundTrack,  ///< the points under a satellite, dashed by the painters
+};
 
 struct SceneLine {
   LineKind Kind;
   std::vector<MapPoint> Points;
 };
 
-enum class MarkerKind { Home, Remote, Sun, Moon };
+enum class MarkerKind { Home, Remote, Sun, Moon, Satellite };
 
 struct SceneMarker {
   MarkerKind Kind;
@@ -38,7 +49,7 @@ enum class LabelKind {
   Ring,     ///< a distance ring's, centred on its point
   Bearing,  ///< a bearing around the rim, centred
   Field,    ///< a locator field's, centred
-  Remote,   ///< a remote's, to the right of its marker
+  Remote,   ///< a remote's or a satellite's, to the right of its marker
 };
 
 struct SceneLabel {

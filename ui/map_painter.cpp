@@ -104,6 +104,15 @@ class Painter {
       case map::MarkerKind::Moon:
         painter_.drawEllipse(at, 1.3 * r, 1.3 * r);
         break;
+      case map::MarkerKind::Satellite: {
+        // A body between two solar panels, above and below it.
+        painter_.drawRect(QRectF(at.x() - 0.5 * r, at.y() - 2.6 * r, r, 1.5 * r));
+        painter_.drawRect(QRectF(at.x() - 0.5 * r, at.y() + 1.1 * r, r, 1.5 * r));
+        const QPointF body[] = {at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r),
+                                at + QPointF(-r, 0)};
+        painter_.drawPolygon(body, 4);
+        break;
+      }
     }
     painter_.setBrush(Qt::NoBrush);
   }

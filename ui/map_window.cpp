@@ -82,8 +82,9 @@ const map::Shorelines* MapWindow::CoastFor(double radiusM) {
   return found->second.get();
 }
 
-void MapWindow::Follow(const MapView& view) {
+void MapWindow::Follow(const MapView& view, std::vector<map::MapSatellite> satellites) {
   view_ = view;
+  satellites_ = std::move(satellites);
   Rebuild();
 }
 
@@ -94,7 +95,7 @@ void MapWindow::Rebuild() {
   // The field grid only zoomed in: on the whole earth its names crowd the map.
   const map::MapGrid grid =
       zoomM_ > 0 && zoomM_ < kFieldGridBelowM ? map::MapGrid::Fields : map::MapGrid::None;
-  map::MapRequest request{home, {}, view_->Time, zoomM_, grid, true, nullptr};
+  map::MapRequest request{home, {}, view_->Time, zoomM_, grid, true, nullptr, satellites_};
   if (view_->Remote) {
     const map::GeoPoint remote = *view_->Remote;
     const SurfacePath path = FindSurfacePath(home.Lat, home.Lon, remote.Lat, remote.Lon, true);

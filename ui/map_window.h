@@ -1,7 +1,7 @@
 // The map centred on home in a window of its own: it follows the main
-// window's calculations, tells the bearing, distance and locator under the
-// mouse, zooms with the wheel, hands a double-clicked point back as the
-// remote, and saves itself as PNG or SVG.
+// window's calculations with the satellites it is given, tells the
+// bearing, distance and locator under the mouse, zooms with the wheel, hands
+// a double-clicked point back as the remote, and saves itself as PNG or SVG.
 #pragma once
 
 #include <QString>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ephemeris/utc_instant.h"
 #include "map/build_scene.h"
@@ -35,8 +36,10 @@ class MapWindow : public QWidget {
   explicit MapWindow(QWidget* parent = nullptr);
   ~MapWindow() override;
 
-  /// Draws `view` at the present zoom.
-  void Follow(const MapView& view);
+  /// Draws `view` at the present zoom with `satellites`, each worked out by
+  /// the caller for the view's instant: the point under it, its height and
+  /// its ground track, as orbit::FindGroundTrack gives them.
+  void Follow(const MapView& view, std::vector<map::MapSatellite> satellites = {});
 
   /// The map's radius (metres); the whole earth when not zoomed.
   double RadiusM() const { return scene_.RadiusM; }
@@ -74,6 +77,7 @@ class MapWindow : public QWidget {
   void SaveWithDialog(const QString& filter, const QString& suffix);
 
   std::optional<MapView> view_;
+  std::vector<map::MapSatellite> satellites_;
   std::optional<map::HomeProjection> projection_;
   double zoomM_ = 0;  // 0: the whole earth
   map::Scene scene_{};

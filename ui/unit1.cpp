@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ephemeris/body_look.h"
 #include "ephemeris/body_position.h"
@@ -20,6 +21,7 @@
 #include "numtext/parse_number.h"
 #include "numtext/whole_number.h"
 #include "orbit/earth_fixed_at.h"
+#include "orbit/ground_track.h"
 #include "station/hamlib_handle.h"
 #include "ui/element_catalog.h"
 #include "ui/element_files_box.h"
@@ -334,10 +336,26 @@ void TForm1::CopyResultsClick(QObject* /*Sender*/) {
 void TForm1::FollowOnMap(UtcInstant time) {
   if (map_ == nullptr) return;
   const QString remote = Edit8->Text().trimmed();
+  std::vector<map::MapSatellite> satellites;
+  if (const std::optional<std::size_t> index =
+          ReadSatelliteBox(Edit8->Text(), satellites_->Sets()).Index) {
+    const orbit::GroundTrack track = orbit::FindGroundTrack(
+        satellites_->Sets()[*index], satellites_->Model(*index),
+        orbit::JulianDateFromUnix(time.UnixSeconds, time.Millisecond / 1000.0));
+    if (track.error == orbit::Sgp4Error::None) {
+      // Unlabelled: the remote's label, at the same point, names it.
+      map::MapSatellite& satellite = satellites.emplace_back(
+          map::MapSatellite{{track.now.latDeg, track.now.lonDeg}, track.now.heightM, {}, {}});
+      for (const orbit::SubSatellitePoint& p : track.points) {
+        satellite.Track.push_back({p.latDeg, p.lonDeg});
+      }
+    }
+  }
   map_->Follow({{HomeLat, HomeLon},
                 map::GeoPoint{RemoteLat, RemoteLon},
                 remote.isEmpty() ? tr("remote") : remote,
-                time});
+                time},
+               std::move(satellites));
 }
 
 void TForm1::ShowMapClick(QObject* /*Sender*/) {

@@ -128,6 +128,105 @@ TEST_F(MapCommand, RejectedRemotesLeaveTheOthersOnTheMap) {
   EXPECT_NE(ReadFile("map.svg").find("</svg>"), std::string::npos);
 }
 
+// An ISS-like set (epoch 2026-12-06T12:00Z) and one that decays within an
+// hour of its epoch, 2005-11-29.
+constexpr char kElements[] =
+    "ISS (ZARYA)\n"
+    "1 25544U 98067A   26340.50000000  .00016717  00000-0  30306-3 0  9997\n"
+    "2 25544  51.6400 208.9163 0006317  69.9862  25.2906 15.49560532 47818\n"
+    "1 28872U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534\n"
+    "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708\n";
+
+// How the satellite's parts show in cairo's SVG: the marker's fill, and the
+// footprint's and the track's stroke.
+constexpr char kSatelliteFill[] = "fill:rgb(10%,60%,70%)";
+constexpr char kSatelliteStroke[] = "stroke:rgb(10%,45%,55%)";
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// The style attributes of `svg` that hold `part`, dashed or not.
+std::size_t CountStyles(const std::string& svg, const std::string& part, bool dashed) {
+  std::size_t count = 0;
+  for (std::size_t at = svg.find("style=\""); at != std::string::npos;
+       at = svg.find("style=\"", at + 1)) {
+    const std::string style = svg.substr(at, svg.find('"', at + 7) - at);
+    count += style.find(part) != std::string::npos &&
+             (style.find("stroke-dasharray") != std::string::npos) == dashed;
+  }
+  return count;
+}
+
+// A satellite named by number, by name or in --batch is drawn at --time:
+// one marker, its footprint and its dashed track, and nothing of it
+// without the sat: remote.
+TEST_F(MapCommand, ASatelliteIsDrawnWithItsFootprintAndTrack) {
+  std::ofstream(Path("tle")) << kElements;
+  std::ofstream(Path("list")) << "sat:iss_(zarya) Station\n";
+  const std::string elements = " --elements '" + Path("tle") + "' --output '" + Path("map.svg") +
+                               "' --time 2026-12-16T07:04:00Z";
+  const struct {
+    std::string Arguments;
+    std::size_t Markers;
+  } cases[] = {{"JN56tr sat:25544" + elements, 1},
+               {"JN56tr sat:ISS" + elements + " --radius 3000", 1},
+               {"JN56tr --batch '" + Path("list") + "'" + elements, 1},
+               {"JN56tr FN30as" + elements, 0}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(RunMap(c.Arguments), 0) << c.Arguments;
+    EXPECT_EQ(ReadFile("err"), "") << c.Arguments;
+    const std::string svg = ReadFile("map.svg");
+    EXPECT_NE(svg.find("</svg>"), std::string::npos) << c.Arguments;
+    EXPECT_EQ(Count(svg, kSatelliteFill), c.Markers) << c.Arguments;
+    EXPECT_EQ(CountStyles(svg, kSatelliteStroke, false) >= 1, c.Markers > 0)
+        << c.Arguments << ": the footprint";
+    EXPECT_EQ(CountStyles(svg, kSatelliteStroke, true) >= 1, c.Markers > 0)
+        << c.Arguments << ": the track";
+  }
+}
+
+// A sat: remote without --elements and an unreadable --elements are usage
+// errors found before the map file is made; a satellite not loaded or one
+// the model fails on at --time is rejected and the map still drawn; old
+// elements are a warning only.
+TEST_F(MapCommand, SatelliteProblemsAreReportedLikeTheOtherRemotes) {
+  std::ofstream(Path("tle")) << kElements;
+  const std::string output = " --output '" + Path("map.png") + "'";
+  const std::string elements = " --elements '" + Path("tle") + "'";
+  const struct {
+    std::string Arguments;
+    int Status;
+    std::string Message;
+  } cases[] = {
+      {"JN56tr sat:25544" + output, 2, "varnolt-cli: REMOTE sat:25544 needs --elements FILE\n"},
+      {"JN56tr sat:25544 --elements /nonexistent/tle" + output, 2,
+       "cannot read the element file /nonexistent/tle"},
+      {"JN56tr sat:1" + elements + output, 1,
+       "varnolt-cli:<arguments>:1: remote \"sat:1\": satellite 1 is in no element file given\n"},
+      {"JN56tr sat:28872" + elements + output + " --time 2005-11-29T01:30:00Z", 1,
+       "varnolt-cli:<arguments>:1: remote \"sat:28872\": the model fails at "
+       "2005-11-29T01:30:00Z"},
+      {"JN56tr sat:25544" + elements + output + " --time 2027-01-15T12:00:00Z", 0,
+       "varnolt-cli: sat:25544 (ISS (ZARYA)): elements are 40.0 days old\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunMap(c.Arguments), c.Status) << c.Arguments;
+    const std::string err = ReadFile("err");
+    EXPECT_NE(err.find(c.Message), std::string::npos) << c.Arguments << "\n" << err;
+    if (c.Status == 2) {
+      // Found before the file is made: the usage errors come first.
+      EXPECT_FALSE(std::ifstream(Path("map.png")).good()) << c.Arguments;
+    } else {
+      EXPECT_EQ(ReadFile("map.png").rfind("\x89PNG", 0), 0u) << c.Arguments;
+    }
+  }
+}
+
 // Without the shoreline files the map is drawn without coastlines.
 TEST_F(MapCommand, AMissingShorelineFileIsAMessageNotAFailure) {
   EXPECT_EQ(RunMap("JN56tr --output '" + Path("map.png") + "'", "VARNOLT_SHORELINES=/nonexistent"),

@@ -28,7 +28,8 @@ TEST(BuildScene, EverythingStaysOnTheMap) {
                              c.RadiusM,
                              c.Grid,
                              true,
-                             nullptr};
+                             nullptr,
+                             {}};
     const Scene scene = BuildScene(request);
     EXPECT_LE(scene.RadiusM, 20003931.46);
     if (c.RadiusM > 0) {
@@ -45,8 +46,62 @@ TEST(BuildScene, EverythingStaysOnTheMap) {
   }
 }
 
+// A satellite's footprint and ground track are cut where they cross the
+// antipode's ring or a zoomed map's edge: no segment jumps across the map
+// and nothing lies beyond it. Its marker and label show only on the map.
+TEST(BuildScene, SatellitesAreCutAtTheRim) {
+  using varnolt::map::GeoPoint;
+  std::vector<GeoPoint> throughAntipode, northward;
+  for (double lon = -200; lon <= -140; lon += 0.5) throughAntipode.push_back({-46.7292, lon});
+  for (double lat = 20; lat <= 80; lat += 0.5) northward.push_back({lat, 45.0});
+  const struct {
+    const char* What;
+    double RadiusM;
+    varnolt::map::MapSatellite Satellite;
+    bool Shown;
+    int TrackPieces;  // at least
+  } cases[] = {
+      {"over the antipode's ring",
+       0,
+       {{-40, -160}, 400e3, "NEAR ANTIPODE", throughAntipode},
+       true,
+       2},
+      {"across a zoomed edge", 3e6, {{42, 45}, 800e3, "EAST", northward}, true, 1},
+      {"beyond a zoomed edge", 2e6, {{42, 45}, 800e3, "EAST", northward}, false, 0},
+  };
+  for (const auto& c : cases) {
+    const MapRequest request{{46.7292, 11.625}, {},    {1798081200}, c.RadiusM,
+                             MapGrid::None,     false, nullptr,      {c.Satellite}};
+    const Scene scene = BuildScene(request);
+    int footprints = 0, tracks = 0;
+    for (const auto& line : scene.Lines) {
+      if (line.Kind != LineKind::Footprint && line.Kind != LineKind::GroundTrack) continue;
+      (line.Kind == LineKind::Footprint ? footprints : tracks) += 1;
+      for (std::size_t i = 0; i < line.Points.size(); ++i) {
+        ASSERT_LE(Length(line.Points[i]), scene.RadiusM * (1 + 1e-9)) << c.What;
+        if (i > 0) {
+          const double step = std::hypot(line.Points[i].X - line.Points[i - 1].X,
+                                         line.Points[i].Y - line.Points[i - 1].Y);
+          ASSERT_LT(step, scene.RadiusM / 100) << c.What;
+        }
+      }
+    }
+    EXPECT_GE(footprints, 1) << c.What;
+    EXPECT_GE(tracks, c.TrackPieces) << c.What;
+    int markers = 0;
+    for (const auto& marker : scene.Markers) {
+      markers += marker.Kind == varnolt::map::MarkerKind::Satellite;
+    }
+    EXPECT_EQ(markers, c.Shown ? 1 : 0) << c.What;
+    int labels = 0;
+    for (const auto& label : scene.Labels) labels += label.Text == c.Satellite.Label;
+    EXPECT_EQ(labels, c.Shown ? 1 : 0) << c.What;
+  }
+}
+
 TEST(BuildScene, TheLegendNamesHomeTheInstantAndTheRadius) {
-  const MapRequest request{{46.7292, 11.625}, {}, {1798081200}, 0, MapGrid::None, false, nullptr};
+  const MapRequest request{{46.7292, 11.625}, {},    {1798081200}, 0,
+                           MapGrid::None,     false, nullptr,      {}};
   EXPECT_EQ(BuildScene(request).Legend,
             "Home JN56tr  46.7292,11.6250  2026-12-24T03:00:00Z  radius 20004 km");
 }

@@ -5,12 +5,15 @@
 
 #include <GeographicLib/Geodesic.hpp>
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <charconv>
 
 #include "form_fixture.h"
 #include "locator/maidenhead.h"
+#include "ui/element_catalog.h"
 
 namespace varnolt {
 namespace {
@@ -115,6 +118,67 @@ TEST_F(MapWindowTest, TheWheelZoomsBetween500KmAndTheWholeEarth) {
   EXPECT_EQ(map->RadiusM(), MapWindow::kNearestRadiusM);
   turn(-60);
   EXPECT_NEAR(map->RadiusM(), 20003931.46, 1);
+}
+
+// A satellite in the map's colours, as the SVG of SaveImage names them:
+// its marker's fill and its footprint's and track's stroke.
+class MapSatelliteTest : public MapWindowTest {
+ protected:
+  bool Drawn(const MapWindow& map) {
+    EXPECT_TRUE(map.SaveImage(path_));
+    QFile file(path_);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    const bool marker = svg.contains("fill=\"#1a99b3\"");
+    EXPECT_EQ(marker, svg.contains("stroke=\"#1a738c\""));
+    return marker;
+  }
+
+  QTemporaryDir folder_;
+  QString path_ = folder_.filePath(QStringLiteral("map.svg"));
+};
+
+// Satellites handed over with a view are drawn, marker, footprint and
+// track; a view without them has none.
+TEST_F(MapSatelliteTest, DrawsTheSatellitesItIsGiven) {
+  MapWindow* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  map::MapSatellite satellite{{}, 400e3, "ISS", {}};
+  GeographicLib::Geodesic::WGS84().Direct(46.7292, 11.625, 90, 3e6, satellite.At.Lat,
+                                          satellite.At.Lon);
+  for (int lat = -50; lat <= 50; ++lat) satellite.Track.push_back({double(lat), satellite.At.Lon});
+  const MapView view{{46.7292, 11.625}, std::nullopt, QString(), {1797404640}};
+  EXPECT_FALSE(Drawn(*map));
+  map->Follow(view, {satellite});
+  EXPECT_TRUE(Drawn(*map));
+  map->Follow(view);
+  EXPECT_FALSE(Drawn(*map));
+}
+
+// A satellite in the remote locator box is on the map with its footprint
+// and track at the calculation's instant; a locator there takes it off.
+TEST_F(MapSatelliteTest, TheRemoteBoxsSatelliteIsOnTheMap) {
+  const QString elements = folder_.filePath(QStringLiteral("iss.tle"));
+  {
+    QFile file(elements);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "ISS (ZARYA)\n"
+        "1 25544U 98067A   26340.50000000  .00016717  00000-0  30306-3 0  9997\n"
+        "2 25544  51.6400 208.9163 0006317  69.9862  25.2906 15.49560532 47818\n");
+  }
+  form_->Satellites()->SetFiles({elements});
+  form_->SetClock([] { return UtcInstant{1797404640}; });
+  MapWindow* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_FALSE(Drawn(*map));
+  Type(form_->Edit8, QStringLiteral("SAT:25544"));
+  ClickResultArea();
+  EXPECT_TRUE(Drawn(*map));
+  Type(form_->Edit8, QStringLiteral("FN30as"));
+  ClickResultArea();
+  EXPECT_FALSE(Drawn(*map));
+  EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'\n').toStdString();
 }
 
 TEST_F(MapWindowTest, TheMapRemembersItsSize) {
