@@ -69,8 +69,9 @@ constexpr char kFooter[] =
     "satellite's pass is sampled every 10 seconds for its plan and aimed 10 seconds ahead.\n\n"
     "Without --rotator only the radio is tuned; the state then says whether the target is "
     "up (tracking), waited for (waiting) or does not rise (holding).\n\n"
-    "Exit status: 0 done or stopped by a signal, 2 usage error or failed write, 3 the rotator "
-    "or the radio cannot be opened at the start.";
+    "Exit status: 0 done or stopped by a signal, 2 usage error, failed write or a satellite's "
+    "model that fails (decayed, say), 3 the rotator or the radio cannot be opened at the "
+    "start.";
 
 constexpr double kHzPerMhz = 1e6;
 
