@@ -421,7 +421,12 @@ int FollowCommand::Run(UtcInstant now) const {
       step.Target = aim.Target;
       FollowDecision decision{std::nullopt, RadioOnlyState(aim)};
       if (rotator) {
-        const Aim later = AimAt(setup.Aimed, setup.Home, {t.UnixSeconds + motionS}, setup.Aiming);
+        // Only a target that is up is aimed ahead: a wait's rise search
+        // is not run twice.
+        const Aim later =
+            aim.What == Aim::Kind::kOnTarget
+                ? AimAt(setup.Aimed, setup.Home, {t.UnixSeconds + motionS}, setup.Aiming)
+                : aim;
         KeepPassPlan(aim, t, setup.Aimed, setup.Home, setup.Aiming, *rule, step.Rotator->AzDeg,
                      memory);
         decision =
