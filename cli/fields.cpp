@@ -90,7 +90,7 @@ constexpr Field kPairFields[] = {
     {"topo_az_deg", "topo_az", kAzimuth, kNeedTopoAz, false,
      [](const Record& r) { return Number(r.TopoAzDeg); }},
     {"remote_body", "remote", kPlain, kNeedNothing, false, RemoteBody},
-    {"tle_age_days", "tle_age", kPlain, kNeedElements, false,
+    {"tle_age_days", "tle_age", kDays, kNeedElements, false,
      [](const Record& r) { return r.RemoteSatellite.empty() ? Null() : Number(r.TleAgeDays); }},
 };
 
@@ -161,7 +161,7 @@ constexpr Field kTrackFields[] = {
      [](const Record& r) { return OfSatellite(r, Number(r.SatellitePoint.Height)); }},
     {"sunlit", "sunlit", kPlain, kSat, false,
      [](const Record& r) { return OfSatellite(r, Bool(r.Sunlit)); }},
-    {"tle_age_days", "tle_age", kPlain, kSat, true,
+    {"tle_age_days", "tle_age", kDays, kSat, true,
      [](const Record& r) { return OfSatellite(r, Number(r.TleAgeDays)); }},
     {"status", "status", kPlain, kSat, true,
      [](const Record& r) { return Text(r.Error.empty() ? "ok" : "error"); }},

@@ -56,6 +56,7 @@ enum class TextForm {
   kMetresPerSecond,  ///< with the chosen decimals and " m/s"
   kDecibels,         ///< with the chosen decimals and " dB"
   kHertz,            ///< with the chosen decimals and " Hz"
+  kDays,             ///< with the chosen decimals and " d"
 };
 
 /// A row of a field table.

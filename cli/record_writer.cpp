@@ -310,6 +310,10 @@ void RecordWriter::WriteText(const Record& record, std::string& out) const {
         AppendShownFixed(value.Number, decimals_, out);
         out += " Hz";
         break;
+      case TextForm::kDays:
+        AppendShownFixed(value.Number, decimals_, out);
+        out += " d";
+        break;
     }
   }
 }
