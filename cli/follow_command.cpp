@@ -15,6 +15,7 @@
 #include "cli/output.h"
 #include "cli/position.h"
 #include "cli/record.h"
+#include "ephemeris/body_look.h"
 #include "ephemeris/body_position.h"
 #include "ephemeris/duration.h"
 #include "ephemeris/ephemeris_error.h"
@@ -59,18 +60,33 @@ constexpr char kFooter[] =
     "none. The radio is read every cycle: when, with PTT off, it reads at least --freq-step "
     "from what it gave right after the last set, the operator has turned the dial, and the "
     "sked frequency moves by as much.\n\n"
+    "A sat: TARGET takes --doppler sat with --freq the downlink and --uplink the uplink: RX = "
+    "DOWN*(1 - r'/c), TX = UP*(1 + r'/c), r' the satellite's range rate from home (positive "
+    "receding); without --uplink no TX is set. A turn of the RX dial moves the downlink by as "
+    "much and the uplink by as much too, or the other way with --inverting. The uplink goes "
+    "through split (--tx-vfo split), to the SUB VFO of a full-duplex radio (--tx-vfo sub; "
+    "rigctld must then run with --vfo), or to the current VFO of a second radio (--tx-rig). A "
+    "satellite's pass is sampled every 10 seconds for its plan and aimed 10 seconds ahead.\n\n"
     "Without --rotator only the radio is tuned; the state then says whether the target is "
     "up (tracking), waited for (waiting) or does not rise (holding).\n\n"
-    "Exit status: 0 done or stopped by a signal, 2 usage error or failed write, 3 the rotator "
-    "or the radio cannot be opened at the start.";
+    "Exit status: 0 done or stopped by a signal, 2 usage error, failed write or a satellite's "
+    "model that fails (decayed, say), 3 the rotator or the radio cannot be opened at the "
+    "start.";
 
 constexpr double kHzPerMhz = 1e6;
 
-// How far ahead the target's motion is taken for aiming ahead (seconds).
+// How far ahead the target's motion is taken for aiming ahead (seconds):
+// a satellite turns the sky in minutes.
 constexpr std::int64_t kMotionS = 60;
+constexpr std::int64_t kSatelliteMotionS = 10;
 constexpr std::int64_t kMsPerS = 1000;
 
 volatile std::sig_atomic_t stopRequested = 0;
+
+// The second radio failed, not the first.
+struct TxRigFailure {
+  StationError Error;
+};
 
 void RequestStop(int) { stopRequested = 1; }
 
@@ -151,7 +167,22 @@ FollowCommand::FollowCommand(CLI::App& app)
   command_->add_option("--rig-conf", rigConf_, "Hamlib settings of the radio: key=value,...");
   command_->add_option("--freq", freqMhz_, "the sked frequency (MHz, kept in whole hertz)");
   command_->add_option("--doppler", doppler_,
-                       "none, full-dx, constant-moon or own-echo (default none)");
+                       "none, full-dx, constant-moon, own-echo or, for a satellite, sat (default "
+                       "none)");
+  command_->add_option("--uplink", uplinkMhz_,
+                       "with --doppler sat: the uplink frequency (MHz), sent as TX");
+  command_->add_flag("--inverting", inverting_,
+                     "with --doppler sat: an inverting transponder, so a turn of the RX dial "
+                     "moves the uplink the other way");
+  command_
+      ->add_option("--tx-vfo", txVfo_,
+                   "where the uplink goes: split (default) or sub, the SUB VFO of a "
+                   "full-duplex radio")
+      ->check(CLI::IsMember({"split", "sub"}));
+  command_->add_option("--tx-rig", txRig_,
+                       "a second radio for the uplink, on its current VFO: MODEL:PORT");
+  command_->add_option("--tx-rig-conf", txRigConf_,
+                       "Hamlib settings of the second radio: key=value,...");
   command_
       ->add_option("--freq-step", freqStepHz_,
                    "corrections in whole steps of this many hertz (default 1); no finer "
@@ -195,7 +226,34 @@ int FollowCommand::Run(UtcInstant now) const {
   }
   const std::optional<DopplerMode> mode = DopplerModeFromName(doppler_);
   if (!mode) {
-    Complain("--doppler must be none, full-dx, constant-moon or own-echo");
+    Complain("--doppler must be none, full-dx, constant-moon, own-echo or sat");
+    return kExitUsage;
+  }
+  const bool satellite = static_cast<bool>(setup.Aimed.Aloft);
+  const bool satMode = *mode == DopplerMode::kSatellite;
+  const bool uplink = command_->count("--uplink") > 0;
+  if (satMode && !satellite) {
+    Complain("--doppler sat is for a satellite: give a sat: TARGET");
+    return kExitUsage;
+  }
+  if (satellite && !satMode && *mode != DopplerMode::kNone) {
+    Complain("--doppler " + doppler_ + " is for the Moon: a sat: TARGET takes --doppler sat");
+    return kExitUsage;
+  }
+  if ((uplink || inverting_) && !satMode) {
+    Complain("--uplink and --inverting are for --doppler sat");
+    return kExitUsage;
+  }
+  if (uplink && !(std::isfinite(uplinkMhz_) && uplinkMhz_ > 0)) {
+    Complain("--uplink must be a positive number of MHz");
+    return kExitUsage;
+  }
+  if ((!txVfo_.empty() || !txRig_.empty()) && !uplink) {
+    Complain("--tx-vfo and --tx-rig say where the uplink goes: give --uplink");
+    return kExitUsage;
+  }
+  if (!txVfo_.empty() && !txRig_.empty()) {
+    Complain("--tx-vfo is for one radio: with --tx-rig the uplink goes to the second");
     return kExitUsage;
   }
   if (NeedsDx(*mode) && !dx) {
@@ -228,7 +286,23 @@ int FollowCommand::Run(UtcInstant now) const {
       return kExitUsage;
     }
   }
+  DeviceAddress txRigDevice;
+  if (!txRig_.empty()) {
+    const DeviceReading reading = ReadDevice(txRig_, "--tx-rig");
+    std::string error;
+    if (!reading.Ok) {
+      Complain(reading.Error);
+      return kExitUsage;
+    }
+    txRigDevice = reading.Device;
+    if (!ReadDeviceConf(txRigConf_, "--tx-rig-conf", txRigDevice.Conf, error)) {
+      Complain(error);
+      return kExitUsage;
+    }
+  }
   const double skedHz = static_cast<double>(std::llround(freqMhz_ * kHzPerMhz));
+  const double upHz = uplink ? static_cast<double>(std::llround(uplinkMhz_ * kHzPerMhz)) : skedHz;
+  const std::int64_t motionS = satellite ? kSatelliteMotionS : kMotionS;
   SetHamlibVerbose(options_.Verbose);
   CatchStopSignals();
 
@@ -243,6 +317,8 @@ int FollowCommand::Run(UtcInstant now) const {
     auto openRig = [&] { return std::make_unique<Rig>(rigDevice); };
     std::unique_ptr<Rotator> rotator = setup.Rotator ? openRotator() : nullptr;
     std::unique_ptr<Rig> rig = rig_.empty() ? nullptr : openRig();
+    auto openTxRig = [&] { return std::make_unique<Rig>(txRigDevice); };
+    std::unique_ptr<Rig> txRig = txRig_.empty() ? nullptr : openTxRig();
     std::optional<Dials> lastDials;
     FollowMemory memory;
     std::optional<FollowRule> rule;
@@ -288,7 +364,23 @@ int FollowCommand::Run(UtcInstant now) const {
       lastState = "reconnecting";
       return device != nullptr;
     };
-    Sked sked{skedHz, skedHz};
+    Sked sked{skedHz, upHz};
+    // Sends the transmit dial where it goes; no uplink, no transmit dial.
+    auto sendTx = [&](double hz) {
+      if (satMode && !uplink) return false;
+      if (txRig) {
+        try {
+          txRig->SetFrequency(hz);
+        } catch (const StationError& error) {
+          throw TxRigFailure{error};
+        }
+      } else if (txVfo_ == "sub") {
+        rig->SetSubFrequency(hz);
+      } else {
+        rig->SetTxFrequency(hz);
+      }
+      return true;
+    };
     std::optional<double> readBack;  // the receive dial right after the last set
     // Tunes the radio for `t`, after the operator's turn of the dial if any;
     // true when it was.
@@ -296,7 +388,7 @@ int FollowCommand::Run(UtcInstant now) const {
       const double readHz = rig->Frequency();
       if (readBack && !rig->Transmitting()) {
         if (const std::optional<double> turn = DialTurn(readHz, *readBack, freqStepHz_)) {
-          sked = MoveSked(sked, *turn, false);
+          sked = MoveSked(sked, *turn, inverting_);
         }
       }
       double dxHz = 0, echoHz = 0;
@@ -306,16 +398,19 @@ int FollowCommand::Run(UtcInstant now) const {
         echoHz = *moon.SelfDopplerHz;
         if (moon.DxDopplerHz) dxHz = *moon.DxDopplerHz;
       }
-      const Dials dials = DopplerDials(*mode, sked.DownHz, dxHz, echoHz, freqStepHz_);
+      const Dials dials =
+          satMode ? SatelliteDials(sked, LookAtBody(setup.Aimed.Aloft(t), setup.Home).RangeRateMS,
+                                   freqStepHz_)
+                  : DopplerDials(*mode, sked.DownHz, dxHz, echoHz, freqStepHz_);
       if (dials == lastDials) return false;
       // TX first: Hamlib 4.5's network client skips a split frequency
       // equal to what it reads back, and it reads the RX VFO.
-      rig->SetTxFrequency(dials.TxHz);
+      const bool txSent = sendTx(dials.TxHz);
       rig->SetFrequency(dials.RxHz);
       readBack = rig->Frequency();
       lastDials = dials;
       step.RxHz = dials.RxHz;
-      step.TxHz = dials.TxHz;
+      if (txSent) step.TxHz = dials.TxHz;
       return true;
     };
     for (UtcInstant t = from; t <= to && stopRequested == 0;
@@ -326,7 +421,12 @@ int FollowCommand::Run(UtcInstant now) const {
       step.Target = aim.Target;
       FollowDecision decision{std::nullopt, RadioOnlyState(aim)};
       if (rotator) {
-        const Aim later = AimAt(setup.Aimed, setup.Home, {t.UnixSeconds + kMotionS}, setup.Aiming);
+        // Only a target that is up is aimed ahead: a wait's rise search
+        // is not run twice.
+        const Aim later =
+            aim.What == Aim::Kind::kOnTarget
+                ? AimAt(setup.Aimed, setup.Home, {t.UnixSeconds + motionS}, setup.Aiming)
+                : aim;
         KeepPassPlan(aim, t, setup.Aimed, setup.Home, setup.Aiming, *rule, step.Rotator->AzDeg,
                      memory);
         decision =
@@ -347,6 +447,12 @@ int FollowCommand::Run(UtcInstant now) const {
       if (rig) {
         try {
           tuned = tune(t);
+        } catch (const TxRigFailure& failure) {
+          if (!reopen(failure.Error, txRig, openTxRig, t)) break;
+          lastDials.reset();
+          readBack.reset();
+          if (!noWait_) t = {UtcNow().UnixSeconds - cycleS_};
+          continue;
         } catch (const StationError& error) {
           if (!reopen(error, rig, openRig, t)) break;
           lastDials.reset();  // the dials go out again

@@ -28,7 +28,9 @@ class FollowCommand {
   StationOptions options_;
   std::string from_, to_, for_, step_ = "1s";
   std::string dx_, rig_, rigConf_, doppler_ = "none";
-  double freqMhz_ = 0;
+  std::string txVfo_, txRig_, txRigConf_;
+  double freqMhz_ = 0, uplinkMhz_ = 0;
+  bool inverting_ = false;
   int freqStepHz_ = 1;
   int cycleS_ = 1;
   bool noWait_ = false;

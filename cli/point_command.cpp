@@ -26,7 +26,8 @@ constexpr char kFooter[] =
     "limits: nothing is sent); waiting (a body below --min-el: the rotator stands where it "
     "will rise); holding (a body that does not rise within 7 days: nothing is sent).\n\n"
     "Exit status: 0 reached (or waiting there), 1 not reached, out of range or holding, 2 usage "
-    "error or failed write, 3 the rotator cannot be opened or stops answering.";
+    "error, failed write or a satellite's model that fails, 3 the rotator cannot be opened or "
+    "stops answering.";
 
 constexpr auto kPollInterval = std::chrono::milliseconds(200);
 

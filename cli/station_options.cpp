@@ -1,23 +1,33 @@
 #include "cli/station_options.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "cli/output.h"
 #include "cli/position.h"
+#include "cli/satellite_at.h"
+#include "cli/satellite_catalog.h"
+#include "cli/satellite_lookup.h"
+#include "cli/satellite_name.h"
 #include "cli/station_fields.h"
 #include "ephemeris/body_position.h"
+#include "ephemeris/ephemeris_error.h"
 
 namespace varnolt::cli {
 
 const char kStationFieldsHelp[] =
-    "TARGET is a position, a locator, moon or sun; HOME a position on the earth. A position is "
+    "TARGET is a position, a locator, moon, sun or sat:NUMBER or sat:NAME (a satellite of the "
+    "--elements files, as for pair); HOME a position on the earth. A position is "
     "LAT,LON[,HEIGHT] or a locator[,HEIGHT], as for pair.\n\n"
     "The antenna is aimed at the target's geometric direction about home's ellipsoid normal "
     "(as topo_az_deg and track give it), plus --az-offset and --el-offset. A station on the "
     "earth, nearly always below the horizon, is aimed at its azimuth and at --min-el; a body "
     "below --min-el is waited for at the azimuth where it next rises to it (searched 7 days "
-    "ahead, every 10 minutes). The azimuth sent is the one of its turns within the rotator's "
+    "ahead, every 10 minutes; a satellite every 30 seconds, so a pass shorter than that may be "
+    "missed). The azimuth sent is the one of its turns within the rotator's "
     "limits (read from the device, or from the network daemon) nearest to the rotator, so an "
     "overlapping rotator does not turn a full circle past its stop.\n\n"
     "Fields (csv and jsonl, in this order): time, target_az_deg, target_el_deg (the target, "
@@ -31,7 +41,45 @@ namespace {
 const std::map<std::string, Format> kFormats = {
     {"text", Format::kText}, {"csv", Format::kCsv}, {"jsonl", Format::kJsonl}};
 
-bool ReadTarget(const std::string& text, Target& target) {
+// A satellite of the --elements files, its model shared with the target's
+// look; a failure of the model is an EphemerisError at that instant.
+bool ReadSatellite(const StationOptions& options, Target& target) {
+  if (options.Elements.empty()) {
+    Complain("TARGET " + options.Target + " needs --elements FILE");
+    return false;
+  }
+  SatelliteName name;
+  std::string messages, error;
+  if (!ReadSatelliteName(options.Target, name, error)) {
+    Complain("TARGET " + options.Target + ": " + error);
+    return false;
+  }
+  auto catalog = std::make_shared<SatelliteCatalog>();
+  const bool loaded = catalog->Load(options.Elements, messages, error);
+  WriteAll(STDERR_FILENO, messages);
+  if (!loaded) {
+    Complain(error);
+    return false;
+  }
+  const std::optional<std::size_t> index = FindSatellite(catalog->Sets(), name, error);
+  if (!index) {
+    Complain(error);
+    return false;
+  }
+  target = {std::nullopt, {0, 0, 0}, [catalog, i = *index](UtcInstant t) {
+              const SatelliteFix fix = SatelliteAt(catalog->Sets()[i], catalog->Model(i), t);
+              if (fix.Error != orbit::Sgp4Error::None) {
+                throw EphemerisError(SatelliteErrorText(fix.Error, t));
+              }
+              catalog->WarnIfStale(i, fix.AgeDays);
+              return fix.State;
+            }};
+  return true;
+}
+
+bool ReadTarget(const StationOptions& options, Target& target) {
+  const std::string& text = options.Target;
+  if (IsSatelliteTarget(text)) return ReadSatellite(options, target);
   if (const std::optional<Body> body = BodyFromName(text)) {
     target = {*body, {0, 0, 0}};
     return true;
@@ -53,7 +101,11 @@ bool Check(bool ok, const char* message) {
 }  // namespace
 
 void AddStationOptions(CLI::App& command, StationOptions& options, bool needsRotator) {
-  command.add_option("TARGET", options.Target, "a position, a locator, moon or sun")->required();
+  command.add_option("TARGET", options.Target, "a position, a locator, moon, sun or sat:N")
+      ->required();
+  command.add_option("--elements", options.Elements,
+                     "element sets (two- or three-line, or OMM CSV) for a sat: TARGET; "
+                     "repeatable");
   command.add_option("HOME", options.Home, "home position")->required();
   command
       .add_option("--rotator", options.Rotator,
@@ -94,7 +146,7 @@ bool ReadStationOptions(const StationOptions& options, StationSetup& setup) {
   }
   setup.Writer = std::make_unique<RecordWriter>(kFormats.at(options.Format),
                                                 std::move(selection.Fields), options.Decimals);
-  if (!ReadTarget(options.Target, setup.Aimed)) return false;
+  if (!ReadTarget(options, setup.Aimed)) return false;
   const PositionReading home = ReadStation(options.Home, "home", "home");
   if (!home.Ok) {
     Complain(home.Error);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/record_writer.h"
 #include "geodesy/geodesy.h"
@@ -18,6 +19,7 @@ namespace varnolt::cli {
 /// As given on the command line.
 struct StationOptions {
   std::string Target, Home, Rotator, RotatorConf;
+  std::vector<std::string> Elements;
   double AzOffsetDeg = 0, ElOffsetDeg = 0, ToleranceDeg = 2, MinElDeg = 0;
   bool Refraction = false, SouthZero = false, Verbose = false;
   std::string Format = "text", Fields;

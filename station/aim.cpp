@@ -15,9 +15,52 @@ double Apparent(double elDeg, const AimSettings& settings) {
   return settings.Refraction ? elDeg + BennettRefractionDeg(elDeg) : elDeg;
 }
 
+bool Up(const Target& target, const TGeoPosition& home, std::int64_t unixS,
+        const AimSettings& settings) {
+  return Apparent(LookAt(target, home, {unixS}).ElDeg, settings) >= settings.MinElDeg;
+}
+
+// The first whole second after `t` at which the satellite is up, sampled
+// every kSatelliteRiseSampleS up to `endS` and then bisected.
+std::optional<UtcInstant> SatelliteRise(const Target& target, const TGeoPosition& home,
+                                        UtcInstant t, std::int64_t endS,
+                                        const AimSettings& settings) {
+  for (std::int64_t lo = t.UnixSeconds; lo < endS;) {
+    std::int64_t hi = std::min(lo + kSatelliteRiseSampleS, endS);
+    if (Up(target, home, hi, settings)) {
+      while (hi - lo > 1) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        (Up(target, home, mid, settings) ? hi : lo) = mid;
+      }
+      return UtcInstant{hi};
+    }
+    lo = hi;
+  }
+  return std::nullopt;
+}
+
+// The first rise of a body after `t`, up to `endS`.
+std::optional<UtcInstant> BodyRise(Body body, const TGeoPosition& home, UtcInstant t,
+                                   std::int64_t endS, const AimSettings& settings) {
+  const TrackSetup setup{body, home, std::nullopt, settings.MinElDeg, std::nullopt};
+  // Every cycle of a wait asks again: stop at the first rise, not at 7 days.
+  std::optional<UtcInstant> rise;
+  ForEachWindow(setup, t, {endS}, kRiseSampleS, [&](const TrackWindow& window) {
+    if (window.Start > t) rise = window.Start;
+    return !rise;
+  });
+  return rise;
+}
+
 }  // namespace
 
+bool RisesAndSets(const Target& target) { return target.Sky || target.Aloft; }
+
 AzEl LookAt(const Target& target, const TGeoPosition& home, UtcInstant t) {
+  if (target.Aloft) {
+    const BodyLook look = LookAtBody(target.Aloft(t), home);
+    return {look.AzimuthDeg, look.ElevationDeg};
+  }
   if (target.Sky) {
     const BodyLook look = LookAtBody(*target.Sky, t, home);
     return {look.AzimuthDeg, look.ElevationDeg};
@@ -31,18 +74,14 @@ Aim AimAt(const Target& target, const TGeoPosition& home, UtcInstant t,
           const AimSettings& settings) {
   const AzEl look = LookAt(target, home, t);
   const AzEl apparent{look.AzDeg, Apparent(look.ElDeg, settings)};
-  if (!target.Sky)
+  if (!RisesAndSets(target))
     return {Aim::Kind::kOnTarget, look, HoldAboveMinimum(apparent, settings.MinElDeg)};
   if (apparent.ElDeg >= settings.MinElDeg) return {Aim::Kind::kOnTarget, look, apparent};
 
-  const TrackSetup setup{*target.Sky, home, std::nullopt, settings.MinElDeg, std::nullopt};
-  const UtcInstant end{std::min(t.UnixSeconds + kRiseSearchS, kLastBodyInstant.UnixSeconds)};
-  // Every cycle of a wait asks again: stop at the first rise, not at 7 days.
-  std::optional<UtcInstant> rise;
-  ForEachWindow(setup, t, end, kRiseSampleS, [&](const TrackWindow& window) {
-    if (window.Start > t) rise = window.Start;
-    return !rise;
-  });
+  const std::int64_t endS = std::min(t.UnixSeconds + kRiseSearchS, kLastBodyInstant.UnixSeconds);
+  const std::optional<UtcInstant> rise = target.Aloft
+                                             ? SatelliteRise(target, home, t, endS, settings)
+                                             : BodyRise(*target.Sky, home, t, endS, settings);
   if (!rise) return {Aim::Kind::kNoRise, look, look};
   const AzEl riseLook = LookAt(target, home, *rise);
   return {Aim::Kind::kWaiting, look, {riseLook.AzDeg, settings.MinElDeg}, rise};

@@ -2,6 +2,7 @@
 // own direction, and the rules for one below the minimum elevation.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "ephemeris/body_position.h"
@@ -11,11 +12,20 @@
 
 namespace varnolt {
 
-/// What to point at: the Moon, the Sun, or a point on or above the earth.
+/// Where something aloft is at an instant, earth-fixed as BodyAt gives it.
+/// May throw EphemerisError where it cannot say.
+using AloftState = std::function<BodyState(UtcInstant)>;
+
+/// What to point at: the Moon, the Sun, a satellite, or a point on or above
+/// the earth.
 struct Target {
   std::optional<Body> Sky;  ///< the body, when it is one
-  TGeoPosition Point;       ///< otherwise (degrees, degrees, metres above the ellipsoid)
+  TGeoPosition Point;       ///< a point, when neither Sky nor Aloft is set
+  AloftState Aloft{};       ///< a satellite, whose passes last minutes
 };
+
+/// Whether the target rises and sets: a body or a satellite.
+bool RisesAndSets(const Target& target);
 
 /// How the station aims.
 struct AimSettings {
@@ -43,11 +53,16 @@ AzEl LookAt(const Target& target, const TGeoPosition& home, UtcInstant t);
 /// How far ahead a body's rise is looked for (seconds): 7 days.
 inline constexpr std::int64_t kRiseSearchS = 7 * 24 * 3600;
 
+/// How often a satellite's rise is sampled (seconds); the rise found is
+/// then narrowed to the second.
+inline constexpr std::int64_t kSatelliteRiseSampleS = 30;
+
 /// Where to point at `t`. A point on the earth, nearly always below the
 /// geometric horizon, is aimed at its azimuth and no lower than the minimum.
 /// A body below the minimum is waited for at the azimuth where it will next
-/// rise to it, sampled every 10 minutes: a pass shorter than that may be
-/// missed. Throws EphemerisError as LookAt does.
+/// rise to it, sampled every 10 minutes, a satellite every
+/// kSatelliteRiseSampleS: a pass shorter than that may be missed. Throws
+/// EphemerisError as LookAt does.
 Aim AimAt(const Target& target, const TGeoPosition& home, UtcInstant t,
           const AimSettings& settings);
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ephemeris/radio_path.h"
+
 namespace varnolt {
 namespace {
 
@@ -13,7 +15,12 @@ struct ModeName {
 constexpr ModeName kNames[] = {{DopplerMode::kNone, "none"},
                                {DopplerMode::kFullDx, "full-dx"},
                                {DopplerMode::kConstantMoon, "constant-moon"},
-                               {DopplerMode::kOwnEcho, "own-echo"}};
+                               {DopplerMode::kOwnEcho, "own-echo"},
+                               {DopplerMode::kSatellite, "sat"}};
+
+double Corrected(double skedHz, double correctionHz, double stepHz) {
+  return skedHz + std::round(correctionHz / stepHz) * stepHz;
+}
 
 }  // namespace
 
@@ -42,9 +49,16 @@ Dials DopplerDials(DopplerMode mode, double skedHz, double dxHz, double echoHz, 
     case DopplerMode::kOwnEcho:
       rx = echoHz;
       break;
+    case DopplerMode::kSatellite:
+      break;
   }
-  auto dial = [&](double correction) { return skedHz + std::round(correction / stepHz) * stepHz; };
-  return {dial(rx), dial(tx)};
+  return {Corrected(skedHz, rx, stepHz), Corrected(skedHz, tx, stepHz)};
+}
+
+Dials SatelliteDials(Sked sked, double rangeRateMS, double stepHz) {
+  const double beta = rangeRateMS / kSpeedOfLight;
+  return {Corrected(sked.DownHz, -sked.DownHz * beta, stepHz),
+          Corrected(sked.UpHz, sked.UpHz * beta, stepHz)};
 }
 
 }  // namespace varnolt

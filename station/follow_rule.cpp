@@ -48,7 +48,7 @@ FollowDecision DecideFollow(const Aim& now, const Aim& later, const FollowRule& 
 void KeepPassPlan(const Aim& now, UtcInstant t, const Target& target, const TGeoPosition& home,
                   const AimSettings& settings, const FollowRule& rule, double rotatorAzDeg,
                   FollowMemory& memory) {
-  if (!target.Sky) return;
+  if (!RisesAndSets(target)) return;
   const bool up = now.What == Aim::Kind::kOnTarget;
   if (memory.Planned && !up && memory.PassUnderway) {
     memory.Planned = false;

@@ -55,7 +55,8 @@ std::optional<PassPlan> PlanPass(std::span<const AzEl> path, const Mount& mount,
 std::vector<AzEl> PassPath(const Target& target, const TGeoPosition& home, UtcInstant start,
                            const AimSettings& settings) {
   std::vector<AzEl> path;
-  for (std::int64_t s = 0; s <= kPassSpanS; s += kPathSampleS) {
+  const std::int64_t stepS = target.Aloft ? kSatellitePathSampleS : kPathSampleS;
+  for (std::int64_t s = 0; s <= kPassSpanS; s += stepS) {
     const AzEl look = LookAt(target, home, {start.UnixSeconds + s});
     const double el =
         settings.Refraction ? look.ElDeg + BennettRefractionDeg(look.ElDeg) : look.ElDeg;

@@ -37,11 +37,14 @@ std::optional<PassPlan> PlanPass(std::span<const AzEl> path, const Mount& mount,
 /// planned a day at a time.
 inline constexpr std::int64_t kPassSpanS = 24 * 3600;
 
+/// How often a satellite's pass is sampled (seconds): it may cross the
+/// sky in minutes.
+inline constexpr std::int64_t kSatellitePathSampleS = 10;
+
 /// A body's pass from `start` on the sky, refraction added as AimAt adds it,
-/// sampled every minute until it is below the minimum again (the first
-/// sample whatever its elevation, raised to the minimum), at most
-/// kPassSpanS. Throws EphemerisError
-/// as LookAt does.
+/// sampled every minute (a satellite's every kSatellitePathSampleS) until it is below the minimum
+/// again (the first sample whatever its elevation, raised to the minimum), at most kPassSpanS.
+/// Throws EphemerisError as LookAt does.
 std::vector<AzEl> PassPath(const Target& target, const TGeoPosition& home, UtcInstant start,
                            const AimSettings& settings);
 

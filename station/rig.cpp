@@ -72,6 +72,14 @@ void Rig::SetTxFrequency(double hz) {
   }
 }
 
+void Rig::SetSubFrequency(double hz) {
+  const int status = rig_set_freq(rig_.get(), RIG_VFO_SUB, hz);
+  if (status != RIG_OK) {
+    throw DeviceError(StationError::Kind::kFailed, kKind, device_, "cannot tune its SUB VFO",
+                      status);
+  }
+}
+
 bool Rig::Transmitting() {
   ptt_t ptt = RIG_PTT_OFF;
   const int status = rig_get_ptt(rig_.get(), RIG_VFO_CURR, &ptt);

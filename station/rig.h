@@ -34,6 +34,10 @@ class Rig {
   /// (kFailed).
   void SetTxFrequency(double hz);
 
+  /// Tunes the SUB VFO, where a full-duplex radio transmits while the
+  /// current one receives. Throws StationError (kFailed).
+  void SetSubFrequency(double hz);
+
   /// Whether it transmits; a radio that cannot say is taken as receiving.
   /// Throws StationError (kFailed).
   bool Transmitting();

@@ -8,10 +8,10 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/peer_seconds.h"
 #include "ephemeris/track.h"
 
 namespace {
@@ -61,15 +61,8 @@ double OursPerStep() {
 
 // Seconds a step of PyEphem's takes; 0 when it could not run.
 double PeerPerStep() {
-  const std::string command =
-      "/usr/bin/python3 -c '" + std::string(kPeer) + "' " + std::to_string(kSteps);
-  const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return 0.0;
-  char buffer[64] = {};
-  const std::size_t length = std::fread(buffer, 1, sizeof buffer - 1, pipe.get());
-  double seconds = 0.0;
-  std::from_chars(buffer, buffer + length, seconds);
-  return seconds;
+  return varnolt::bench::PeerSeconds("/usr/bin/python3 -c '" + std::string(kPeer) + "' " +
+                            std::to_string(kSteps));
 }
 
 double Median(std::vector<double> values) {

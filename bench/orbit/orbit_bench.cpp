@@ -6,10 +6,10 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <variant>
 
+#include "bench/peer_seconds.h"
 #include "orbit/element_set.h"
 #include "orbit/sgp4.h"
 #include "orbit/teme_to_earth_fixed.h"
@@ -70,13 +70,7 @@ double PeerSeconds(int rounds) {
   command += kPeer;
   command += "' '" + std::string(kLine1) + "' '" + std::string(kLine2) + "' " +
              std::to_string(kSteps) + " " + std::to_string(rounds);
-  const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return 0.0;
-  char buffer[64] = {};
-  const std::size_t length = std::fread(buffer, 1, sizeof buffer - 1, pipe.get());
-  double seconds = 0.0;
-  std::from_chars(buffer, buffer + length, seconds);
-  return seconds;
+  return varnolt::bench::PeerSeconds(command);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ephemeris/body_look.h"
 #include "geodesy/topocentric.h"
+#include "station/pass_plan.h"
 
 namespace varnolt {
 namespace {
@@ -78,6 +81,39 @@ TEST(AimAt, TheSunInPolarNightAndMidnightSun) {
   EXPECT_EQ(midnight.What, Aim::Kind::kOnTarget);
   EXPECT_GT(midnight.Sky.ElDeg, 0);
   EXPECT_LT(SkyAngleDeg({midnight.Sky.AzDeg, 0}, {0, 0}), 10);  // due north
+}
+
+// A satellite 800 km up on a circle over the equator, earth-fixed, once
+// round in 100 minutes, 90 degrees west of home on the equator at `t0`. By
+// hand: it rises where its central angle from home is acos(Re/R) = 27.31
+// degrees, (90 - 27.31) / 360 * 6000 = 1044.86 s later, in the west; to 10
+// degrees at 18.95, 1184.18 s later; and stays up for 2 * 27.31 / 360 *
+// 6000 = 910.3 s. Found to the second, though sampled every 30 s.
+TEST(AimAt, ASatelliteRisesToTheSecond) {
+  constexpr double kR = 6378137.0 + 800000, kW = 2 * 3.141592653589793 / 6000;
+  const UtcInstant t0 = ParseInstant("2026-12-24T00:00:00Z");
+  auto circling = [&](double w) {
+    return [=](UtcInstant t) {
+      const double a = w * static_cast<double>(t.UnixSeconds - t0.UnixSeconds) - 1.5707963267948966;
+      return BodyState{kR * std::cos(a),      kR * std::sin(a),     0,
+                       -kR * w * std::sin(a), kR * w * std::cos(a), 0};
+    };
+  };
+  const TGeoPosition home{0, 0, 0};
+  const Target satellite{std::nullopt, {}, circling(kW)};
+  EXPECT_TRUE(RisesAndSets(satellite));
+  const Aim waiting = AimAt(satellite, home, t0, {0, false});
+  EXPECT_EQ(waiting.What, Aim::Kind::kWaiting);
+  EXPECT_EQ(waiting.Rise, Later(t0, 1045));
+  EXPECT_NEAR(waiting.Sky.AzDeg, 270, 1e-6);
+  EXPECT_EQ(waiting.Sky.ElDeg, 0);
+  EXPECT_EQ(AimAt(satellite, home, t0, {10, false}).Rise, Later(t0, 1185));
+  EXPECT_EQ(AimAt(satellite, home, Later(t0, 1045), {0, false}).What, Aim::Kind::kOnTarget);
+  const std::vector<AzEl> pass = PassPath(satellite, home, Later(t0, 1045), {0, false});
+  EXPECT_EQ(pass.size(), 910 / kSatellitePathSampleS + 1);
+  // Held on the far side of the earth, it never rises.
+  const Target beyond{std::nullopt, {}, circling(0)};
+  EXPECT_EQ(AimAt(beyond, home, t0, {0, false}).What, Aim::Kind::kNoRise);
 }
 
 }  // namespace
