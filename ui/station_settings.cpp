@@ -40,6 +40,9 @@ StationSettings LoadStationSettings() {
   s.RigPort = store.value("radio/port").toString();
   s.Doppler = DopplerModeFromName(store.value("radio/doppler", "none").toString().toStdString())
                   .value_or(DopplerMode::kNone);
+  // The window tunes for the Moon only; a satellite's mode, written by hand,
+  // is not one of the dialog's.
+  if (s.Doppler == DopplerMode::kSatellite) s.Doppler = DopplerMode::kNone;
   s.SkedMhz = store.value("radio/sked_mhz", s.SkedMhz).toDouble();
   s.FreqStepHz = std::max(store.value("radio/freq_step_hz", s.FreqStepHz).toInt(), 1);
   if (store.contains(kHomeKeys[0])) {
