@@ -54,6 +54,9 @@ StationDialog::StationDialog(const StationSettings& settings,
   Tolerance->setValue(settings.ToleranceDeg);
   MinEl->setValue(settings.MinElDeg);
   Refraction->setChecked(settings.Refraction);
+  Flip->setChecked(settings.Flip);
+  ParkBelow->setChecked(settings.ParkBelow);
+  SouthZero->setChecked(settings.SouthZero);
   RigPort->setText(settings.RigPort);
   const std::array<QString, 4> modeTexts = {tr("none"), tr("full-dx: RX +D, TX -D"),
                                             tr("constant-moon: RX +S/2, TX -S/2"),
@@ -63,6 +66,7 @@ StationDialog::StationDialog(const StationSettings& settings,
   }
   Doppler->setCurrentIndex(Doppler->findData(static_cast<int>(settings.Doppler)));
   SkedMhz->setValue(settings.SkedMhz);
+  FreqStep->setValue(settings.FreqStepHz);
   HomeKept->setChecked(settings.Home.has_value());
   const std::array<QString, 4>& home = settings.Home.value_or(windowHome);
   const std::array<QLineEdit*, 4> homeBoxes = {HomeLat, HomeLon, HomeHeight, HomeLocator};
@@ -88,10 +92,14 @@ StationSettings StationDialog::Settings() const {
   s.ToleranceDeg = Tolerance->value();
   s.MinElDeg = MinEl->value();
   s.Refraction = Refraction->isChecked();
+  s.Flip = Flip->isChecked();
+  s.ParkBelow = ParkBelow->isChecked();
+  s.SouthZero = SouthZero->isChecked();
   s.RigModel = ChosenModel(*RigModel);
   s.RigPort = RigPort->text().trimmed();
   s.Doppler = static_cast<DopplerMode>(Doppler->currentData().toInt());
   s.SkedMhz = SkedMhz->value();
+  s.FreqStepHz = FreqStep->value();
   if (HomeKept->isChecked()) {
     s.Home = std::array<QString, 4>{HomeLat->text(), HomeLon->text(), HomeHeight->text(),
                                     HomeLocator->text()};

@@ -22,10 +22,14 @@ struct StationSettings {
   double ToleranceDeg = 2;  ///< (degrees) the pointing error allowed, ± half of it
   double MinElDeg = 0;      ///< (degrees) the lowest elevation to point at
   bool Refraction = false;
-  int RigModel = 0;  ///< Hamlib's model number; 0: no radio
+  bool Flip = false;       ///< the elevation reaches 180: a pass may go over the top
+  bool ParkBelow = false;  ///< park while a body is below the minimum, instead of waiting
+  bool SouthZero = false;  ///< the mount's azimuth 0 points south
+  int RigModel = 0;        ///< Hamlib's model number; 0: no radio
   QString RigPort;
   DopplerMode Doppler = DopplerMode::kNone;
   double SkedMhz = 0;  ///< (MHz) the sked frequency
+  int FreqStepHz = 1;  ///< (Hz) corrections and the dial's turns in whole steps of this
   /// The texts of Edit1 to Edit4 the window starts with; none: the built-in
   /// start texts.
   std::optional<std::array<QString, 4>> Home;

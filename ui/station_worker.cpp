@@ -1,6 +1,5 @@
 #include "ui/station_worker.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "ephemeris/ephemeris_error.h"
@@ -16,7 +15,6 @@ namespace {
 constexpr std::int64_t kMsPerS = 1000;
 // How far ahead the target's motion is taken for aiming ahead, as follow does.
 constexpr std::int64_t kMotionS = 60;
-constexpr int kLongestBackOffS = 30;
 constexpr int kPointPollMs = 250;
 constexpr std::int64_t kPointWaitMs = 120 * kMsPerS;
 
@@ -30,6 +28,19 @@ double MiddleAz(const RotatorLimits& limits) { return (limits.MinAzDeg + limits.
 
 QString Plain(const std::exception& error) { return QString::fromStdString(error.what()); }
 
+// The state while only the radio is followed: what the target does.
+QString TargetState(const Aim& aim) {
+  switch (aim.What) {
+    case Aim::Kind::kOnTarget:
+      return QStringLiteral("tracking");
+    case Aim::Kind::kWaiting:
+      return QStringLiteral("waiting");
+    case Aim::Kind::kNoRise:
+      break;
+  }
+  return QStringLiteral("holding");
+}
+
 }  // namespace
 
 StationWorker::StationWorker(QObject* parent) : QObject(parent), pointPoll_(new QTimer(this)) {
@@ -41,16 +52,21 @@ StationWorker::~StationWorker() = default;
 
 void StationWorker::Configure(const StationSettings& settings) {
   const StationSettings& was = settings_;
-  if (settings.RotatorModel != was.RotatorModel || settings.RotatorPort != was.RotatorPort) {
+  if (settings.RotatorModel != was.RotatorModel || settings.RotatorPort != was.RotatorPort ||
+      settings.SouthZero != was.SouthZero) {
     rotator_.reset();
     lastReading_.reset();
-    backOffS_ = 0;
-    reopenAtMs_ = 0;
+    rotatorBackOff_ = {};
   }
   if (settings.RigModel != was.RigModel || settings.RigPort != was.RigPort ||
-      settings.SkedMhz != was.SkedMhz || settings.Doppler != was.Doppler) {
+      settings.SkedMhz != was.SkedMhz || settings.Doppler != was.Doppler ||
+      settings.FreqStepHz != was.FreqStepHz) {
     rig_.reset();
     lastDials_.reset();
+    readBack_.reset();
+    rigBackOff_ = {};
+    // A sked set anew forgets the turns of the dial.
+    sked_ = {SkedHz(settings), SkedHz(settings)};
   }
   // Aimed under other rules, the position goes out afresh.
   memory_ = {};
@@ -69,16 +85,14 @@ Rotator* StationWorker::OpenRotator() {
     throw StationError(StationError::Kind::kBadSetting,
                        tr("No rotator is set up: choose one under Station...").toStdString());
   }
-  if (SteadyMs() < reopenAtMs_) return nullptr;
+  if (!ReopenDue(rotatorBackOff_, SteadyMs())) return nullptr;
   try {
-    rotator_ = std::make_unique<Rotator>(RotatorAddress(settings_), false);
+    rotator_ = std::make_unique<Rotator>(RotatorAddress(settings_), settings_.SouthZero);
   } catch (const StationError&) {
-    // After 1, 2, 4 ... 30 seconds, as follow does.
-    backOffS_ = std::clamp(2 * backOffS_, 1, kLongestBackOffS);
-    reopenAtMs_ = SteadyMs() + backOffS_ * kMsPerS;
+    ReopenFailed(rotatorBackOff_, SteadyMs());
     throw;
   }
-  backOffS_ = 0;
+  rotatorBackOff_ = {};
   lastReading_ = rotator_->Position(MiddleAz(rotator_->Limits()));
   return rotator_.get();
 }
@@ -96,7 +110,7 @@ void StationWorker::DropRotator(StationReport& report, const std::exception& err
 void StationWorker::Point(const StationJob& job) {
   StationReport report;
   // Asked for by hand: no back-off.
-  reopenAtMs_ = 0;
+  rotatorBackOff_.AtMs = 0;
   try {
     Rotator& rotator = *OpenRotator();
     const Aim aim = AimAt(job.Aimed, job.Home, job.Time, AimingOf(settings_));
@@ -158,25 +172,11 @@ void StationWorker::Follow(const StationJob& job) {
   pointedAt_.reset();
   StationReport report;
   try {
-    Rotator* const open = OpenRotator();
-    if (open == nullptr) {
-      report.State = QStringLiteral("reconnecting");
-      Tune(job, report);
-      emit Reported(report);
-      return;
+    if (settings_.RotatorModel != 0 || settings_.RigModel == 0) {
+      Turn(job, report);
+    } else {
+      report.State = TargetState(AimAt(job.Aimed, job.Home, job.Time, AimingOf(settings_)));
     }
-    Rotator& rotator = *open;
-    const AimSettings aiming = AimingOf(settings_);
-    const Aim aim = AimAt(job.Aimed, job.Home, job.Time, aiming);
-    const Aim later = AimAt(job.Aimed, job.Home, {job.Time.UnixSeconds + kMotionS}, aiming);
-    const FollowRule rule{rotator.Limits(), Frame(), settings_.ToleranceDeg, kMsPerS};
-    const FollowDecision decision = DecideFollow(aim, later, rule, job.Time.UnixSeconds * kMsPerS,
-                                                 lastReading_->AzDeg, memory_);
-    report.State = QString::fromUtf8(decision.State.data(), decision.State.size());
-    if (decision.Send) rotator.SetPosition(*decision.Send);
-    lastReading_ =
-        rotator.Position(memory_.LastSent ? memory_.LastSent->AzDeg : lastReading_->AzDeg);
-    report.Rotator = FromRotatorFrame(*lastReading_, rule.Frame);
   } catch (const StationError& error) {
     if (error.What() == StationError::Kind::kFailed) {
       DropRotator(report, error);
@@ -193,6 +193,28 @@ void StationWorker::Follow(const StationJob& job) {
   emit Reported(report);
 }
 
+void StationWorker::Turn(const StationJob& job, StationReport& report) {
+  Rotator* const open = OpenRotator();
+  if (open == nullptr) {
+    report.State = QStringLiteral("reconnecting");
+    return;
+  }
+  Rotator& rotator = *open;
+  const AimSettings aiming = AimingOf(settings_);
+  const Aim aim = AimAt(job.Aimed, job.Home, job.Time, aiming);
+  const Aim later = AimAt(job.Aimed, job.Home, {job.Time.UnixSeconds + kMotionS}, aiming);
+  const FollowRule rule{rotator.Limits(),    Frame(),       settings_.ToleranceDeg, kMsPerS,
+                        settings_.ParkBelow, settings_.Flip};
+  KeepPassPlan(aim, job.Time, job.Aimed, job.Home, aiming, rule, lastReading_->AzDeg, memory_);
+  const FollowDecision decision =
+      DecideFollow(aim, later, rule, job.Time.UnixSeconds * kMsPerS, lastReading_->AzDeg, memory_);
+  report.State = QString::fromUtf8(decision.State.data(), decision.State.size());
+  if (decision.Send) rotator.SetPosition(*decision.Send);
+  if (decision.Park) rotator.Park();
+  lastReading_ = rotator.Position(memory_.LastSent ? memory_.LastSent->AzDeg : lastReading_->AzDeg);
+  report.Rotator = FromRotatorFrame(*lastReading_, rule.Frame);
+}
+
 void StationWorker::Tune(const StationJob& job, StationReport& report) {
   if (settings_.RigModel == 0) return;
   report.Radio = lastDials_;
@@ -200,28 +222,48 @@ void StationWorker::Tune(const StationJob& job, StationReport& report) {
     report.Error = tr("full-dx needs the DX station, which the window does not have");
     return;
   }
+  if (!rig_ && !ReopenDue(rigBackOff_, SteadyMs())) return;
   try {
-    if (!rig_) rig_ = std::make_unique<Rig>(RigAddress(settings_));
-    const double skedHz = SkedHz(settings_);
+    if (!rig_) {
+      try {
+        rig_ = std::make_unique<Rig>(RigAddress(settings_));
+      } catch (const StationError&) {
+        ReopenFailed(rigBackOff_, SteadyMs());
+        throw;
+      }
+      rigBackOff_ = {};
+    }
+    const double readHz = rig_->Frequency();
+    if (readBack_ && !rig_->Transmitting()) {
+      if (const std::optional<double> turn = DialTurn(readHz, *readBack_, settings_.FreqStepHz)) {
+        sked_ = MoveSked(sked_, *turn, false);
+      }
+    }
     double echoHz = 0;
     // The Sun and a point on the earth get no Doppler.
     if (job.Aimed.Sky == Body::Moon) {
-      echoHz = *TrackAt({Body::Moon, job.Home, std::nullopt, settings_.MinElDeg, skedHz}, job.Time)
-                    .SelfDopplerHz;
+      echoHz =
+          *TrackAt({Body::Moon, job.Home, std::nullopt, settings_.MinElDeg, sked_.DownHz}, job.Time)
+               .SelfDopplerHz;
     }
-    const Dials dials = DopplerDials(settings_.Doppler, skedHz, 0, echoHz, 1);
+    const Dials dials =
+        DopplerDials(settings_.Doppler, sked_.DownHz, 0, echoHz, settings_.FreqStepHz);
     if (dials != lastDials_) {
       // TX first: Hamlib 4.5's network client skips a split frequency equal
       // to what it reads back, and it reads the RX VFO.
       rig_->SetTxFrequency(dials.TxHz);
       rig_->SetFrequency(dials.RxHz);
+      readBack_ = rig_->Frequency();
       lastDials_ = dials;
     }
     report.Radio = lastDials_;
   } catch (const StationError& error) {
+    // Closed, and opened again after the back-off; the dials then go out
+    // afresh.
     report.Error = Plain(error);
     rig_.reset();
     lastDials_.reset();
+    readBack_.reset();
   } catch (const EphemerisError& error) {
     report.Error = Plain(error);
   }
@@ -249,11 +291,12 @@ void StationWorker::Test(const StationSettings& settings) {
   rotator_.reset();
   rig_.reset();
   lastDials_.reset();
+  readBack_.reset();
   memory_ = {};
   QStringList lines;
   if (settings.RotatorModel != 0) {
     try {
-      Rotator rotator(RotatorAddress(settings), false);
+      Rotator rotator(RotatorAddress(settings), settings.SouthZero);
       const AzEl at = rotator.Position(MiddleAz(rotator.Limits()));
       lines << tr("Rotator: az %1° el %2°").arg(DegreesText(at.AzDeg), DegreesText(at.ElDeg));
     } catch (const StationError& error) {

@@ -14,9 +14,11 @@
 #include "ephemeris/utc_instant.h"
 #include "geodesy/geodesy.h"
 #include "station/aim.h"
+#include "station/dial_turn.h"
 #include "station/doppler.h"
 #include "station/follow_rule.h"
 #include "station/pointing.h"
+#include "ui/reopen_back_off.h"
 #include "ui/station_settings.h"
 
 namespace varnolt {
@@ -35,7 +37,7 @@ struct StationJob {
 struct StationReport {
   QString State;                ///< tracking, holding, waiting ... or empty
   std::optional<AzEl> Rotator;  ///< the rotator's reading, on the sky
-  std::optional<Dials> Radio;   ///< the dials last set
+  std::optional<Dials> Radio;   ///< the dials last set, after any turn of the dial
   QString Error;                ///< a device error in plain words, or empty
 };
 
@@ -72,6 +74,13 @@ class StationWorker : public QObject {
   void DropRotator(StationReport& report, const std::exception& error);
   /// Reads the rotator for a point until it is there.
   void CheckPoint();
+  /// One cycle of following for the rotator, as the command line's follow
+  /// turns it: the pass planned once, parked below the minimum if so set.
+  /// Throws StationError and EphemerisError.
+  void Turn(const StationJob& job, StationReport& report);
+  /// Reads the radio, moves the sked when the operator turned the dial, and
+  /// tunes it for the job's Doppler; after a failure, opens it again once
+  /// the back-off has passed.
   void Tune(const StationJob& job, StationReport& report);
   Mount Frame() const;
 
@@ -80,9 +89,11 @@ class StationWorker : public QObject {
   std::unique_ptr<Rig> rig_;
   FollowMemory memory_;
   std::optional<AzEl> lastReading_;  ///< in the rotator's frame
+  ReopenBackOff rotatorBackOff_;
   std::optional<Dials> lastDials_;
-  int backOffS_ = 0;
-  std::int64_t reopenAtMs_ = 0;
+  Sked sked_{0, 0};
+  std::optional<double> readBack_;  ///< (Hz) the receive dial right after the last set
+  ReopenBackOff rigBackOff_;
   std::optional<AzEl> pointedAt_;  ///< in the rotator's frame, until reached
   std::int64_t pointUntilMs_ = 0;
   QTimer* pointPoll_;

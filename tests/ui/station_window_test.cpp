@@ -96,11 +96,15 @@ TEST_F(StationWindow, DialogKeepsTheStationAndTheHome) {
   dialog->Tolerance->setValue(3);
   dialog->MinEl->setValue(5);
   dialog->Refraction->setChecked(true);
+  dialog->Flip->setChecked(true);
+  dialog->ParkBelow->setChecked(true);
+  dialog->SouthZero->setChecked(true);
   dialog->RigFilter->setText(QStringLiteral("Dummy"));
   dialog->RigPort->setText(QStringLiteral("127.0.0.1:4532"));
   dialog->Doppler->setCurrentIndex(
       dialog->Doppler->findData(static_cast<int>(DopplerMode::kOwnEcho)));
   dialog->SkedMhz->setValue(144.1);
+  dialog->FreqStep->setValue(10);
   dialog->HomeKept->setChecked(true);
   dialog->HomeLat->setText(QStringLiteral("60.1"));
   dialog->HomeLon->setText(QStringLiteral("10.25"));
@@ -116,10 +120,14 @@ TEST_F(StationWindow, DialogKeepsTheStationAndTheHome) {
   expected.ToleranceDeg = 3;
   expected.MinElDeg = 5;
   expected.Refraction = true;
+  expected.Flip = true;
+  expected.ParkBelow = true;
+  expected.SouthZero = true;
   expected.RigModel = 1;
   expected.RigPort = QStringLiteral("127.0.0.1:4532");
   expected.Doppler = DopplerMode::kOwnEcho;
   expected.SkedMhz = 144.1;
+  expected.FreqStepHz = 10;
   expected.Home = {QStringLiteral("60.1"), QStringLiteral("10.25"), QStringLiteral("150"),
                    QStringLiteral("JP50DC")};
   EXPECT_TRUE(form_->Station() == expected);
@@ -320,6 +328,63 @@ TEST_F(StationWindow, FollowTunesTheRadioForTheMoon) {
   EXPECT_NE(dials.RxHz, 144.1e6);
   EXPECT_EQ(std::stod(AskRaw(rig, "f\n", 1)), dials.RxHz);
   EXPECT_EQ(std::stod(AskRaw(rig, "i\n", 1)), dials.TxHz);
+}
+
+// Guards against a turn of the dial that the next correction undoes, or
+// that moves the receiver and not the transmitter.
+TEST_F(StationWindow, FollowKeepsTheDialTurnedByHand) {
+  const Daemon rig("rigctld");
+  StationSettings settings;
+  settings.RigModel = 2;
+  settings.RigPort = Address(rig);
+  settings.SkedMhz = 144.1;
+  Reopen(settings);
+  SetRemote(kNear);
+  Press(Qt::Key_F);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return Status("RadioStatus") == QStringLiteral("RX 144.100000 MHz  TX 144.100000 MHz");
+      },
+      kWaitMs))
+      << Status("RadioStatus").toStdString() << Status("DeviceError").toStdString();
+  // The operator's hand, through a connection of its own.
+  std::string answer;
+  for (int i = 0; i < 10 && answer.empty(); ++i) {
+    if (i > 0) QTest::qWait(100);
+    answer = AskRaw(rig, "F 144101500\n", 1);
+  }
+  ASSERT_EQ(answer, "RPRT 0\n");
+  const QString turned = QStringLiteral("RX 144.101500 MHz  TX 144.101500 MHz");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Status("RadioStatus") == turned; }, kWaitMs))
+      << Status("RadioStatus").toStdString();
+  QTest::qWait(2500);
+  EXPECT_EQ(Status("RadioStatus"), turned) << "the sked stays where the dial was turned";
+  Press(Qt::Key_F);
+  EXPECT_EQ(std::stod(AskRaw(rig, "f\n", 1)), 144101500);
+  EXPECT_TRUE(Status("DeviceError").isEmpty()) << Status("DeviceError").toStdString();
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+// Guards against a park setting that still waits where the body will rise.
+TEST_F(StationWindow, FollowParksBelowTheMinimum) {
+  const Daemon rotator("rotctld");
+  ASSERT_EQ(AskRaw(rotator, "P 6 3\n", 1), "RPRT 0\n");
+  // Read as text: the daemon's numbers have a decimal point in any locale.
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return AskRaw(rotator, "p\n", 2) == "6.00\n3.00\n"; }, kWaitMs));
+  StationSettings settings = WithRotator(rotator);
+  settings.ParkBelow = true;
+  Reopen(settings);
+  // The Moon is below the horizon then, rising in the afternoon.
+  form_->SetClock([] { return UtcInstant{1798099200}; });  // 2026-12-24T08:00:00Z
+  Type(form_->Edit8, QStringLiteral("MOON"));
+  Press(Qt::Key_F);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return AskRaw(rotator, "p\n", 2) == "0.00\n0.00\n"; }, kWaitMs))
+      << Status("RotatorStatus").toStdString() << Status("DeviceError").toStdString();
+  EXPECT_TRUE(Status("RotatorStatus").endsWith(QStringLiteral("parked")))
+      << Status("RotatorStatus").toStdString();
+  Press(Qt::Key_F);
+  EXPECT_TRUE(messages_.isEmpty());
 }
 
 }  // namespace
