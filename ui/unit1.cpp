@@ -13,6 +13,7 @@
 
 #include "ephemeris/body_look.h"
 #include "ephemeris/body_position.h"
+#include "ephemeris/ephemeris_error.h"
 #include "fpenv/floating_point_error.h"
 #include "geodesy/az_el_chord.h"
 #include "geodesy/geodesy.h"
@@ -299,10 +300,14 @@ void TForm1::GroupBox1Click(QObject* /*Sender*/) {
   Label14->SetCaption(WithUnit(work.View(), "km"));
   resultsFor_ = BoxTexts();
   ShowWhetherResultsAreCurrent();
-  resultJob_ = StationJob{
-      named ? Target{named, {}} : Target{std::nullopt, {RemoteLat, RemoteLon, RemoteHeight}},
-      {HomeLat, HomeLon, HomeHeight},
-      now};
+  Target aimed{std::nullopt, {RemoteLat, RemoteLon, RemoteHeight}};
+  if (named) {
+    aimed = {named, {}};
+  } else if (AloftState satellite = RemoteSatellite()) {
+    // Followed as the Moon is: waited for below the minimum, its pass planned.
+    aimed = {std::nullopt, {}, std::move(satellite)};
+  }
+  resultJob_ = StationJob{std::move(aimed), {HomeLat, HomeLon, HomeHeight}, now};
   FollowOnMap(now);
 }
 
@@ -378,26 +383,32 @@ void TForm1::MapPointClick(QObject* Sender) {
   GroupBox1Click(Sender);
 }
 
-std::optional<BodyState> TForm1::RemoteAloft(UtcInstant t) const {
-  if (const std::optional<Body> named = LocatorBoxBody(Edit8->Text())) return BodyAt(*named, t);
+AloftState TForm1::RemoteSatellite() const {
   const std::optional<std::size_t> index =
       ReadSatelliteBox(Edit8->Text(), satellites_->Sets()).Index;
-  if (!index) return std::nullopt;
-  const orbit::ElementSet& set = satellites_->Sets()[*index];
-  const orbit::EarthFixedFix fix =
-      orbit::EarthFixedAt(set, satellites_->Model(*index),
-                          orbit::JulianDateFromUnix(t.UnixSeconds, t.Millisecond / 1000.0));
-  if (fix.error != orbit::Sgp4Error::None) {
-    throw std::runtime_error(tr("Satellite %1: the model fails at %2: %3 (error %4).")
-                                 .arg(set.catalogNumber)
-                                 .arg(FromSingleByte(FormatInstant(t).View()),
-                                      QString::fromUtf8(orbit::Sgp4ErrorText(fix.error)))
-                                 .arg(static_cast<int>(fix.error))
-                                 .toStdString());
-  }
-  const orbit::EarthFixedState& state = fix.state;
-  return BodyState{state.position.x, state.position.y, state.position.z,
-                   state.velocity.x, state.velocity.y, state.velocity.z};
+  if (!index) return {};
+  // Copies: the station's thread places it while the files may reload.
+  return [set = satellites_->Sets()[*index], model = satellites_->Model(*index)](UtcInstant t) {
+    const orbit::EarthFixedFix fix = orbit::EarthFixedAt(
+        set, model, orbit::JulianDateFromUnix(t.UnixSeconds, t.Millisecond / 1000.0));
+    if (fix.error != orbit::Sgp4Error::None) {
+      throw EphemerisError(tr("Satellite %1: the model fails at %2: %3 (error %4).")
+                               .arg(set.catalogNumber)
+                               .arg(FromSingleByte(FormatInstant(t).View()),
+                                    QString::fromUtf8(orbit::Sgp4ErrorText(fix.error)))
+                               .arg(static_cast<int>(fix.error))
+                               .toStdString());
+    }
+    const orbit::EarthFixedState& state = fix.state;
+    return BodyState{state.position.x, state.position.y, state.position.z,
+                     state.velocity.x, state.velocity.y, state.velocity.z};
+  };
+}
+
+std::optional<BodyState> TForm1::RemoteAloft(UtcInstant t) const {
+  if (const std::optional<Body> named = LocatorBoxBody(Edit8->Text())) return BodyAt(*named, t);
+  if (const AloftState satellite = RemoteSatellite()) return satellite(t);
+  return std::nullopt;
 }
 
 bool TForm1::RemoteIsAloft() const {

@@ -101,9 +101,11 @@ class TForm1 : public TForm, public Ui::TForm1 {
   void AnyEditChange(QObject* Sender);
   /// The body the remote locator box names, or else its satellite, at `t`;
   /// nothing for any other text. Throws EphemerisError for the Moon or the
-  /// Sun out of their years, std::runtime_error where the satellite's model
-  /// fails.
+  /// Sun out of their years and where the satellite's model fails.
   std::optional<BodyState> RemoteAloft(UtcInstant t) const;
+  /// The satellite the remote locator box names, placed at any instant as
+  /// RemoteAloft places it; empty for any other text.
+  AloftState RemoteSatellite() const;
   /// Whether the remote locator box names the Moon, the Sun or a loaded
   /// satellite.
   bool RemoteIsAloft() const;

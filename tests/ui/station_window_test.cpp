@@ -1,7 +1,9 @@
 // The station from the window: the "Station..." dialog and its settings,
 // Point antenna and Follow, against Hamlib's own daemons.
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <cmath>
@@ -13,6 +15,7 @@
 #include "station/aim.h"
 #include "station/doppler.h"
 #include "station/pointing.h"
+#include "ui/element_catalog.h"
 #include "ui/station_dialog.h"
 #include "ui/station_settings.h"
 
@@ -378,6 +381,40 @@ TEST_F(StationWindow, FollowParksBelowTheMinimum) {
   // The Moon is below the horizon then, rising in the afternoon.
   form_->SetClock([] { return UtcInstant{1798099200}; });  // 2026-12-24T08:00:00Z
   Type(form_->Edit8, QStringLiteral("MOON"));
+  Press(Qt::Key_F);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return AskRaw(rotator, "p\n", 2) == "0.00\n0.00\n"; }, kWaitMs))
+      << Status("RotatorStatus").toStdString() << Status("DeviceError").toStdString();
+  EXPECT_TRUE(Status("RotatorStatus").endsWith(QStringLiteral("parked")))
+      << Status("RotatorStatus").toStdString();
+  Press(Qt::Key_F);
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+// Guards against a satellite followed as the point it was at the last
+// calculation: below the horizon it would be aimed at its azimuth, instead
+// of being waited for, or here parked for, as the Moon is.
+TEST_F(StationWindow, FollowTreatsASatelliteAsTheMoon) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString elements = folder.filePath(QStringLiteral("iss.tle"));
+  QFile file(elements);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "ISS (ZARYA)\n"
+      "1 25544U 98067A   26340.50000000  .00016717  00000-0  30306-3 0  9997\n"
+      "2 25544  51.6400 208.9163 0006317  69.9862  25.2906 15.49560532 47818\n");
+  file.close();
+  const Daemon rotator("rotctld");
+  ASSERT_EQ(AskRaw(rotator, "P 6 3\n", 1), "RPRT 0\n");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return AskRaw(rotator, "p\n", 2) == "6.00\n3.00\n"; }, kWaitMs));
+  StationSettings settings = WithRotator(rotator);
+  settings.ParkBelow = true;
+  Reopen(settings);
+  form_->Satellites()->SetFiles({elements});
+  // 49 degrees below the horizon, rising again within the hour.
+  form_->SetClock([] { return UtcInstant{1797429600}; });  // 2026-12-16T14:00:00Z
+  Type(form_->Edit8, QStringLiteral("SAT:25544"));
   Press(Qt::Key_F);
   ASSERT_TRUE(QTest::qWaitFor([&] { return AskRaw(rotator, "p\n", 2) == "0.00\n0.00\n"; }, kWaitMs))
       << Status("RotatorStatus").toStdString() << Status("DeviceError").toStdString();
