@@ -62,7 +62,7 @@ double OursPerStep() {
 // Seconds a step of PyEphem's takes; 0 when it could not run.
 double PeerPerStep() {
   return varnolt::bench::PeerSeconds("/usr/bin/python3 -c '" + std::string(kPeer) + "' " +
-                            std::to_string(kSteps));
+                                     std::to_string(kSteps));
 }
 
 double Median(std::vector<double> values) {
