@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <clocale>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,12 @@ namespace varnolt {
 TForm1* Form1 = nullptr;
 
 namespace {
+
+// Hamlib 4.5 keeps setlocale's answer across its own setlocale(LC_NUMERIC,
+// "C"), which frees every name but "C": a name taken from the environment
+// would be read after it was freed. The window writes no number through the
+// C library, so before its first device call the numbers' locale is "C".
+void PrepareLocaleForHamlib() { std::setlocale(LC_NUMERIC, "C"); }
 
 constexpr char kDegreeSign = '\xB0';
 // Longer box texts are cut in the message about them.
@@ -523,7 +530,11 @@ void TForm1::StationClick(QObject* /*Sender*/) {
         station_, {Edit1->Text(), Edit2->Text(), Edit3->Text(), Edit4->Text()}, this);
     stationDialog_->setAttribute(Qt::WA_DeleteOnClose);
     stationDialog_->Tabs->addTab(SatellitesPage(stationDialog_), tr("Satellites"));
-    connect(stationDialog_, &StationDialog::TestRequested, this, &TForm1::TestRequested);
+    connect(stationDialog_, &StationDialog::TestRequested, this,
+            [this](const StationSettings& settings) {
+              PrepareLocaleForHamlib();
+              emit TestRequested(settings);
+            });
     connect(stationDialog_, &QDialog::accepted, this, [this] {
       station_ = stationDialog_->Settings();
       SaveStationSettings(station_);
@@ -536,6 +547,7 @@ void TForm1::StationClick(QObject* /*Sender*/) {
 void TForm1::PointAntennaClick(QObject* Sender) {
   GroupBox1Click(Sender);
   ShowStationStatus();
+  PrepareLocaleForHamlib();
   emit PointRequested(*resultJob_);
 }
 
@@ -546,6 +558,7 @@ void TForm1::FollowClick(QObject* /*Sender*/) {
     return;
   }
   ShowStationStatus();
+  PrepareLocaleForHamlib();
   followTimer_->start();
   FollowCycle();
 }
