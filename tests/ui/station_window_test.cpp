@@ -6,8 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "daemon.h"
 #include "ephemeris/track.h"
@@ -78,6 +81,22 @@ class StationWindow : public FormTest {
 
   void Press(Qt::Key key) { QTest::keyClick(form_.get(), key, Qt::ControlModifier); }
 };
+
+// The frequency the daemon gives for `command` (hertz), asked again while a
+// daemon still busy with the window's connection drops the new one; -1
+// when it never answers with a number.
+double AskHz(const Daemon& rig, const char* command) {
+  for (int i = 0; i < 20; ++i) {
+    const std::string text = AskRaw(rig, command, 1);
+    double hz = 0;
+    if (!text.empty() &&
+        std::from_chars(text.data(), text.data() + text.size(), hz).ec == std::errc()) {
+      return hz;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return -1;
+}
 
 StationSettings WithRotator(const Daemon& rotator) {
   StationSettings settings;
@@ -329,8 +348,8 @@ TEST_F(StationWindow, FollowTunesTheRadioForTheMoon) {
   const TrackRecord moon = TrackAt({Body::Moon, kHome, std::nullopt, 0, 144.1e6}, at);
   const Dials dials = DopplerDials(DopplerMode::kOwnEcho, 144.1e6, 0, *moon.SelfDopplerHz, 1);
   EXPECT_NE(dials.RxHz, 144.1e6);
-  EXPECT_EQ(std::stod(AskRaw(rig, "f\n", 1)), dials.RxHz);
-  EXPECT_EQ(std::stod(AskRaw(rig, "i\n", 1)), dials.TxHz);
+  EXPECT_EQ(AskHz(rig, "f\n"), dials.RxHz);
+  EXPECT_EQ(AskHz(rig, "i\n"), dials.TxHz);
 }
 
 // Guards against a turn of the dial that the next correction undoes, or
@@ -363,7 +382,7 @@ TEST_F(StationWindow, FollowKeepsTheDialTurnedByHand) {
   QTest::qWait(2500);
   EXPECT_EQ(Status("RadioStatus"), turned) << "the sked stays where the dial was turned";
   Press(Qt::Key_F);
-  EXPECT_EQ(std::stod(AskRaw(rig, "f\n", 1)), 144101500);
+  EXPECT_EQ(AskHz(rig, "f\n"), 144101500);
   EXPECT_TRUE(Status("DeviceError").isEmpty()) << Status("DeviceError").toStdString();
   EXPECT_TRUE(messages_.isEmpty());
 }
