@@ -270,35 +270,16 @@ int FollowCommand::Run(UtcInstant now) const {
   }
   DeviceAddress rigDevice;
   if (!rig_.empty()) {
-    const DeviceReading reading = ReadDevice(rig_, "--rig");
-    std::string error;
-    if (!reading.Ok) {
-      Complain(reading.Error);
-      return kExitUsage;
-    }
-    rigDevice = reading.Device;
-    if (!ReadDeviceConf(rigConf_, "--rig-conf", rigDevice.Conf, error)) {
-      Complain(error);
-      return kExitUsage;
-    }
+    if (!ReadDeviceOptions(rig_, "--rig", rigConf_, "--rig-conf", rigDevice)) return kExitUsage;
     if (!(std::isfinite(freqMhz_) && freqMhz_ > 0)) {
       Complain("--rig needs --freq, a positive number of MHz");
       return kExitUsage;
     }
   }
   DeviceAddress txRigDevice;
-  if (!txRig_.empty()) {
-    const DeviceReading reading = ReadDevice(txRig_, "--tx-rig");
-    std::string error;
-    if (!reading.Ok) {
-      Complain(reading.Error);
-      return kExitUsage;
-    }
-    txRigDevice = reading.Device;
-    if (!ReadDeviceConf(txRigConf_, "--tx-rig-conf", txRigDevice.Conf, error)) {
-      Complain(error);
-      return kExitUsage;
-    }
+  if (!txRig_.empty() &&
+      !ReadDeviceOptions(txRig_, "--tx-rig", txRigConf_, "--tx-rig-conf", txRigDevice)) {
+    return kExitUsage;
   }
   const double skedHz = static_cast<double>(std::llround(freqMhz_ * kHzPerMhz));
   const double upHz = uplink ? static_cast<double>(std::llround(uplinkMhz_ * kHzPerMhz)) : skedHz;

@@ -135,6 +135,22 @@ void AddStationOptions(CLI::App& command, StationOptions& options, bool needsRot
       ->check(CLI::Range(1, 12));
 }
 
+bool ReadDeviceOptions(const std::string& text, const char* option, const std::string& conf,
+                       const char* confOption, DeviceAddress& device) {
+  const DeviceReading reading = ReadDevice(text, option);
+  if (!reading.Ok) {
+    Complain(reading.Error);
+    return false;
+  }
+  device = reading.Device;
+  std::string error;
+  if (!ReadDeviceConf(conf, confOption, device.Conf, error)) {
+    Complain(error);
+    return false;
+  }
+  return true;
+}
+
 bool ReadStationOptions(const StationOptions& options, StationSetup& setup) {
   FieldSelection selection;
   std::string error;
@@ -154,14 +170,9 @@ bool ReadStationOptions(const StationOptions& options, StationSetup& setup) {
   }
   setup.Home = home.Position;
   if (!options.Rotator.empty()) {
-    const DeviceReading rotator = ReadDevice(options.Rotator, "--rotator");
-    if (!rotator.Ok) {
-      Complain(rotator.Error);
-      return false;
-    }
-    setup.Rotator = rotator.Device;
-    if (!ReadDeviceConf(options.RotatorConf, "--rotator-conf", setup.Rotator->Conf, error)) {
-      Complain(error);
+    setup.Rotator.emplace();
+    if (!ReadDeviceOptions(options.Rotator, "--rotator", options.RotatorConf, "--rotator-conf",
+                           *setup.Rotator)) {
       return false;
     }
   }

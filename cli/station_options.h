@@ -45,6 +45,12 @@ void AddStationOptions(CLI::App& command, StationOptions& options, bool needsRot
 /// error, for anything that cannot be used: a usage error.
 bool ReadStationOptions(const StationOptions& options, StationSetup& setup);
 
+/// The device `text` names, given by `option`, with the Hamlib settings
+/// `conf`, given by `confOption`, into `device`. Returns false, after saying
+/// why on standard error, when either cannot be read.
+bool ReadDeviceOptions(const std::string& text, const char* option, const std::string& conf,
+                       const char* confOption, DeviceAddress& device);
+
 /// What --help says about the fields and the rotator's frame.
 extern const char kStationFieldsHelp[];
 

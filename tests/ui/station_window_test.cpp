@@ -80,6 +80,11 @@ class StationWindow : public FormTest {
   }
 
   void Press(Qt::Key key) { QTest::keyClick(form_.get(), key, Qt::ControlModifier); }
+
+  /// Follows `remote`, below the horizon at `at`, with a rotator set to park
+  /// below the minimum and resting at 6, 3: it must end parked at 0, 0.
+  void FollowBelowTheHorizon(const QString& remote, UtcInstant at,
+                             const QStringList& elementFiles = {});
 };
 
 // The frequency the daemon gives for `command` (hertz), asked again while a
@@ -103,6 +108,28 @@ StationSettings WithRotator(const Daemon& rotator) {
   settings.RotatorModel = 2;
   settings.RotatorPort = Address(rotator);
   return settings;
+}
+
+void StationWindow::FollowBelowTheHorizon(const QString& remote, UtcInstant at,
+                                          const QStringList& elementFiles) {
+  const Daemon rotator("rotctld");
+  ASSERT_EQ(AskRaw(rotator, "P 6 3\n", 1), "RPRT 0\n");
+  // Read as text: the daemon's numbers have a decimal point in any locale.
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return AskRaw(rotator, "p\n", 2) == "6.00\n3.00\n"; }, kWaitMs));
+  StationSettings settings = WithRotator(rotator);
+  settings.ParkBelow = true;
+  Reopen(settings);
+  if (!elementFiles.isEmpty()) form_->Satellites()->SetFiles(elementFiles);
+  form_->SetClock([at] { return at; });
+  Type(form_->Edit8, remote);
+  Press(Qt::Key_F);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return AskRaw(rotator, "p\n", 2) == "0.00\n0.00\n"; }, kWaitMs))
+      << Status("RotatorStatus").toStdString() << Status("DeviceError").toStdString();
+  EXPECT_TRUE(Status("RotatorStatus").endsWith(QStringLiteral("parked")))
+      << Status("RotatorStatus").toStdString();
+  Press(Qt::Key_F);
+  EXPECT_TRUE(messages_.isEmpty());
 }
 
 // Guards against settings that do not survive the run, and a home that does
@@ -389,24 +416,8 @@ TEST_F(StationWindow, FollowKeepsTheDialTurnedByHand) {
 
 // Guards against a park setting that still waits where the body will rise.
 TEST_F(StationWindow, FollowParksBelowTheMinimum) {
-  const Daemon rotator("rotctld");
-  ASSERT_EQ(AskRaw(rotator, "P 6 3\n", 1), "RPRT 0\n");
-  // Read as text: the daemon's numbers have a decimal point in any locale.
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return AskRaw(rotator, "p\n", 2) == "6.00\n3.00\n"; }, kWaitMs));
-  StationSettings settings = WithRotator(rotator);
-  settings.ParkBelow = true;
-  Reopen(settings);
   // The Moon is below the horizon then, rising in the afternoon.
-  form_->SetClock([] { return UtcInstant{1798099200}; });  // 2026-12-24T08:00:00Z
-  Type(form_->Edit8, QStringLiteral("MOON"));
-  Press(Qt::Key_F);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return AskRaw(rotator, "p\n", 2) == "0.00\n0.00\n"; }, kWaitMs))
-      << Status("RotatorStatus").toStdString() << Status("DeviceError").toStdString();
-  EXPECT_TRUE(Status("RotatorStatus").endsWith(QStringLiteral("parked")))
-      << Status("RotatorStatus").toStdString();
-  Press(Qt::Key_F);
-  EXPECT_TRUE(messages_.isEmpty());
+  FollowBelowTheHorizon(QStringLiteral("MOON"), UtcInstant{1798099200});  // 2026-12-24T08:00Z
 }
 
 // Guards against a satellite followed as the point it was at the last
@@ -423,24 +434,9 @@ TEST_F(StationWindow, FollowTreatsASatelliteAsTheMoon) {
       "1 25544U 98067A   26340.50000000  .00016717  00000-0  30306-3 0  9997\n"
       "2 25544  51.6400 208.9163 0006317  69.9862  25.2906 15.49560532 47818\n");
   file.close();
-  const Daemon rotator("rotctld");
-  ASSERT_EQ(AskRaw(rotator, "P 6 3\n", 1), "RPRT 0\n");
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return AskRaw(rotator, "p\n", 2) == "6.00\n3.00\n"; }, kWaitMs));
-  StationSettings settings = WithRotator(rotator);
-  settings.ParkBelow = true;
-  Reopen(settings);
-  form_->Satellites()->SetFiles({elements});
   // 49 degrees below the horizon, rising again within the hour.
-  form_->SetClock([] { return UtcInstant{1797429600}; });  // 2026-12-16T14:00:00Z
-  Type(form_->Edit8, QStringLiteral("SAT:25544"));
-  Press(Qt::Key_F);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return AskRaw(rotator, "p\n", 2) == "0.00\n0.00\n"; }, kWaitMs))
-      << Status("RotatorStatus").toStdString() << Status("DeviceError").toStdString();
-  EXPECT_TRUE(Status("RotatorStatus").endsWith(QStringLiteral("parked")))
-      << Status("RotatorStatus").toStdString();
-  Press(Qt::Key_F);
-  EXPECT_TRUE(messages_.isEmpty());
+  FollowBelowTheHorizon(QStringLiteral("SAT:25544"), UtcInstant{1797429600},  // 2026-12-16T14:00Z
+                        {elements});
 }
 
 }  // namespace
