@@ -21,6 +21,7 @@
 #include "cli/batch_line.h"
 #include "cli/batch_work.h"
 #include "cli/bodies_at.h"
+#include "cli/command_modules.h"
 #include "cli/exit_status.h"
 #include "cli/field_options.h"
 #include "cli/fields.h"
@@ -28,6 +29,7 @@
 #include "cli/line_stream.h"
 #include "cli/map_command.h"
 #include "cli/model_list_command.h"
+#include "cli/module_loader.h"
 #include "cli/output.h"
 #include "cli/pair_record.h"
 #include "cli/point_command.h"
@@ -627,17 +629,31 @@ int main(int argc, char** argv) {
   const auto with = [&options](int (*run)(const Options&, varnolt::UtcInstant)) {
     return [&options, run](varnolt::UtcInstant now) { return run(options, now); };
   };
-  const auto listModels = [&models](varnolt::UtcInstant) { return models.Run(); };
-  const Command commands[] = {
-      {pair, with(RunPair)},
-      {batch, with(RunBatch)},
-      {locator, with(RunLocator)},
-      {track, with(RunTrack)},
-      {map, [&mapOptions](varnolt::UtcInstant now) { return RunMap(mapOptions, now); }},
-      {point.App(), [&point](varnolt::UtcInstant now) { return point.Run(now); }},
-      {follow.App(), [&follow](varnolt::UtcInstant now) { return follow.Run(now); }},
-      {models.Rotators(), listModels},
-      {models.Rigs(), listModels}};
+  const auto listModels = [&models](varnolt::UtcInstant) {
+    return RunInModule<decltype(varnolt_run_model_list)>("station", "varnolt_run_model_list",
+                                                         models);
+  };
+  const Command commands[] = {{pair, with(RunPair)},
+                              {batch, with(RunBatch)},
+                              {locator, with(RunLocator)},
+                              {track, with(RunTrack)},
+                              {map,
+                               [&mapOptions](varnolt::UtcInstant now) {
+                                 return RunInModule<decltype(varnolt_run_map)>(
+                                     "map", "varnolt_run_map", mapOptions, now);
+                               }},
+                              {point.App(),
+                               [&point](varnolt::UtcInstant now) {
+                                 return RunInModule<decltype(varnolt_run_point)>(
+                                     "station", "varnolt_run_point", point, now);
+                               }},
+                              {follow.App(),
+                               [&follow](varnolt::UtcInstant now) {
+                                 return RunInModule<decltype(varnolt_run_follow)>(
+                                     "station", "varnolt_run_follow", follow, now);
+                               }},
+                              {models.Rotators(), listModels},
+                              {models.Rigs(), listModels}};
   if (argc > 1 && argv[1][0] != '-' && FindCommand(commands, argv[1]) == nullptr) {
     Complain("unknown command \"" + std::string(argv[1]) + "\"; the commands are " +
              CommandNames(commands));

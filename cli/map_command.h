@@ -22,9 +22,6 @@ struct MapOptions {
   std::string Grid = "none";
   bool NoGreyline = false;
   std::string Output;
-  /// Where the GSHHG files are; the environment's VARNOLT_SHORELINES or
-  /// Debian's folder.
-  std::string ShorelineFolder;
 };
 
 /// Adds the map subcommand and its options to `app`, filling `options`.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -43,10 +44,11 @@ class EndToEnd : public testing::Test {
     return text.str();
   }
 
-  // Runs `arguments` through the shell with output and errors to files;
-  // returns the exit status.
-  int RunCli(const std::string& arguments) {
-    const std::string command = std::string("'") + VARNOLT_CLI + "' " + arguments + " >'" +
+  // Runs `arguments` through the shell with output and errors to files,
+  // with `environment` (NAME=VALUE ...) added; returns the exit status.
+  int RunCli(const std::string& arguments, const std::string& environment = {},
+             const std::string& program = VARNOLT_CLI) {
+    const std::string command = environment + " '" + program + "' " + arguments + " >'" +
                                 Path("out") + "' 2>'" + Path("err") + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -335,6 +337,31 @@ TEST_F(EndToEnd, SatellitesFromAnElementFileWithABadSet) {
 }
 
 // `| head` closes the pipe early: no message, and the status of what was done.
+// Hamlib, cairo and NetCDF, with the many libraries they need, load with the
+// commands that use them, not with every start.
+TEST_F(EndToEnd, StartsWithoutTheStationAndMapLibraries) {
+  // What the dynamic loader loads at the start, as ldd lists it.
+  ASSERT_EQ(RunCli("", "LD_TRACE_LOADED_OBJECTS=1"), 0);
+  const std::string loaded = ReadFile("out");
+  EXPECT_NE(loaded.find("liberfa"), std::string::npos) << loaded;
+  for (const char* library : {"libhamlib", "libcairo", "libnetcdf"}) {
+    EXPECT_EQ(loaded.find(library), std::string::npos) << library << " in\n" << loaded;
+  }
+}
+
+TEST_F(EndToEnd, AMissingCommandModuleIsAnErrorOfItsCommandsAlone) {
+  // A copy of the program with no modules beside it.
+  const std::string program = Path("varnolt-cli");
+  std::filesystem::copy_file(VARNOLT_CLI, program);
+  EXPECT_EQ(RunCli("pair JN56tr FN30as --fields az_deg --format csv", {}, program), 0);
+  EXPECT_EQ(ReadFile("out"), "az_deg\n298.1413805649289\n");
+  for (const char* command : {"rotators", "map JN56tr --output x.svg"}) {
+    EXPECT_EQ(RunCli(command, {}, program), 2) << command;
+    EXPECT_EQ(ReadFile("err").rfind("varnolt-cli: cannot load the command: ", 0), 0)
+        << ReadFile("err");
+  }
+}
+
 TEST_F(EndToEnd, ClosedPipeEndsQuietly) {
   std::string lines;
   for (int i = 0; i < 200000; ++i) lines += "JN56tr JO65fr\n";
