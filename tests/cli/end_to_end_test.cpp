@@ -334,18 +334,30 @@ TEST_F(EndToEnd, SatellitesFromAnElementFileWithABadSet) {
                                  ": No such file or directory\n");
 }
 
-// `| head` closes the pipe early: no message, and the status of what was done.
+// `| head` closes the pipe early: no message, and the status of what was
+// done. A track of ten years at 1 s would take half an hour to compute.
 TEST_F(EndToEnd, ClosedPipeEndsQuietly) {
   std::string lines;
   for (int i = 0; i < 200000; ++i) lines += "JN56tr JO65fr\n";
   WriteFile("many", lines);
-  const std::string command = std::string("( '") + VARNOLT_CLI + "' batch --fields line '" +
-                              Path("many") + "' 2>'" + Path("err") + "'; echo $? >'" +
-                              Path("status") + "' ) | head -n 2 >'" + Path("out") + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(ReadFile("out"), "line 1\nline 2\n");
-  EXPECT_EQ(ReadFile("err"), "");
-  EXPECT_EQ(ReadFile("status"), "0\n");
+  const struct {
+    std::string arguments;
+    const char* out;
+  } cases[] = {
+      {"batch --fields line '" + Path("many") + "'", "line 1\nline 2\n"},
+      {"track moon JN56tr --from 2026-12-15T00:00:00Z --to 2036-12-15T00:00:00Z --step 1s "
+       "--format csv --fields time",
+       "time\n2026-12-15T00:00:00Z\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string command = std::string("( '") + VARNOLT_CLI + "' " + c.arguments + " 2>'" +
+                                Path("err") + "'; echo $? >'" + Path("status") +
+                                "' ) | head -n 2 >'" + Path("out") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadFile("out"), c.out) << c.arguments;
+    EXPECT_EQ(ReadFile("err"), "") << c.arguments;
+    EXPECT_EQ(ReadFile("status"), "0\n") << c.arguments;
+  }
 }
 
 // A program asking over a pipe writes a line and waits for its record while

@@ -1,0 +1,243 @@
+// A track's steps on the worker threads: how many there are, every record in
+// order and as one thread writes it, an error stopping the output at its
+// step, and a reader that goes away.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "cli/fields.h"
+#include "cli/ordered_blocks.h"
+#include "cli/satellite_track.h"
+#include "cli/track_output.h"
+#include "ephemeris/ephemeris_error.h"
+#include "orbit/two_line_set.h"
+
+namespace varnolt::cli {
+namespace {
+
+RecordWriter CsvWriter(const char* fields) {
+  FieldSelection selection;
+  std::string error;
+  EXPECT_TRUE(SelectFields(TrackFields(), fields, selection, error)) << error;
+  return RecordWriter(Format::kCsv, selection.Fields, 1);
+}
+
+std::string ReadBack(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char buffer[65536];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+    text.append(buffer, got);
+  }
+  std::fclose(file);
+  return text;
+}
+
+// What WriteSteps wrote, and its exit status.
+struct Outcome {
+  std::string Out, Err;
+  int Status;
+};
+
+// WriteSteps with standard output and error sent to files for the time of
+// the call.
+Outcome RunSteps(const TrackSpan& span, const RecordWriter& writer,
+                 const std::function<StepFill()>& makeFill) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  const int savedOut = dup(STDOUT_FILENO);
+  const int savedErr = dup(STDERR_FILENO);
+  dup2(fileno(out), STDOUT_FILENO);
+  dup2(fileno(err), STDERR_FILENO);
+  const int status = WriteSteps(span, writer, makeFill);
+  dup2(savedOut, STDOUT_FILENO);
+  dup2(savedErr, STDERR_FILENO);
+  close(savedOut);
+  close(savedErr);
+  return {ReadBack(out), ReadBack(err), status};
+}
+
+// Equal texts, or where they part, without printing megabytes.
+void ExpectSameText(const std::string& actual, const std::string& expected, const char* what) {
+  if (actual == expected) return;
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  const std::size_t from = at < 40 ? 0 : at - 40;
+  ADD_FAILURE() << what << ": differ at byte " << at << " of " << actual.size() << " (expected "
+                << expected.size() << ")\n  got:      " << actual.substr(from, 80)
+                << "\n  expected: " << expected.substr(from, 80);
+}
+
+// The instants a plain loop steps through, as the track used to.
+std::int64_t CountByLoop(const TrackSpan& span) {
+  std::int64_t count = 0;
+  for (UtcInstant t = span.From; t <= span.To; t = Later(t, span.StepS)) ++count;
+  return count;
+}
+
+// Off by one at the end where the last step meets To, or where From's
+// milliseconds (or a leap second's) are past To's.
+TEST(TrackSteps, CountAsTheLoopSteps) {
+  struct Case {
+    const char *from, *to;
+    std::int64_t stepS;
+  };
+  const Case cases[] = {
+      {"2026-12-15T00:00:00Z", "2026-12-15T00:00:00Z", 1},
+      {"2026-12-15T00:00:00Z", "2026-12-15T00:00:00.999Z", 1},
+      {"2026-12-15T00:00:00Z", "2026-12-15T00:00:01Z", 1},
+      {"2026-12-15T00:00:00Z", "2026-12-16T00:00:00Z", 1},
+      {"2026-12-15T00:00:00Z", "2026-12-16T00:00:00Z", 7},
+      {"2026-12-15T00:00:00Z", "2026-12-15T23:59:59Z", 3600},
+      {"2026-12-15T00:00:00.500Z", "2026-12-15T00:00:10.499Z", 5},
+      {"2026-12-15T00:00:00.500Z", "2026-12-15T00:00:10.500Z", 5},
+      {"2026-12-15T00:00:00.500Z", "2026-12-15T00:00:10.501Z", 5},
+      {"2016-12-31T23:59:60Z", "2017-01-01T00:00:00Z", 1},
+      {"2016-12-31T23:59:60.750Z", "2017-01-01T00:00:02.749Z", 1},
+      {"2016-12-31T23:59:60.750Z", "2017-01-01T00:00:02.750Z", 1},
+      {"2016-12-31T23:59:59Z", "2016-12-31T23:59:60.500Z", 1},
+      {"2026-12-15T00:00:00Z", "2026-12-15T00:00:00Z", 86400},
+      {"2026-12-15T00:00:00Z", "2027-12-15T00:00:00Z", 86400},
+  };
+  for (const Case& c : cases) {
+    const TrackSpan span{ParseInstant(c.from), ParseInstant(c.to), c.stepS};
+    EXPECT_EQ(StepCount(span), CountByLoop(span)) << c.from << " to " << c.to << " by " << c.stepS;
+  }
+}
+
+class SatelliteSteps : public testing::Test {
+ protected:
+  SatelliteSteps()
+      : set_(std::get<orbit::ElementSet>(orbit::ParseTwoLineSet(
+            "1 25544U 98067A   26340.50000000  .00016717  00000-0  30306-3 0  9997",
+            "2 25544  51.6400 208.9163 0006317  69.9862  25.2906 15.49560532 47818"))),
+        model_(orbit::InitSgp4(set_)),
+        setup_{set_, model_, {46.7, 11.6, 0}, std::nullopt, 0, std::nullopt} {}
+
+  // The records of `span` written by one thread with one Sun cache.
+  std::string OneThread(const TrackSpan& span, const RecordWriter& writer) const {
+    std::string out;
+    writer.Begin(out);
+    SunDirectionCache sun;
+    Record record;
+    for (UtcInstant t = span.From; t <= span.To; t = Later(t, span.StepS)) {
+      FillSatelliteTrackRecord(setup_, sun, t, record);
+      writer.Write(record, out);
+    }
+    return out;
+  }
+
+  orbit::ElementSet set_;
+  orbit::Sgp4Model model_;
+  SatelliteTrackSetup setup_;
+};
+
+// Spans around the block size and past every slot, with each worker's own
+// Sun cache: every record once, in order, as one thread writes it, also when
+// the first block is the last one done.
+TEST_F(SatelliteSteps, SameRecordsInOrderAsOneThread) {
+  const RecordWriter writer = CsvWriter("time,home_az_deg,home_el_deg,sat_lat_deg,sunlit,status");
+  constexpr std::int64_t kBlock = kStepsPerBlock;
+  const std::int64_t counts[] = {
+      1, 2, kBlock - 1, kBlock, kBlock + 1, 2 * kBlock + 1, (2 * kBlocksInFlight + 1) * kBlock + 3};
+  const UtcInstant from = ParseInstant("2026-12-16T06:00:00.250Z");
+  for (const std::int64_t count : counts) {
+    const TrackSpan span{from, Later(from, (count - 1) * 3), 3};
+    const Outcome outcome = RunSteps(span, writer, [&]() -> StepFill {
+      return [&, sun = SunDirectionCache()](UtcInstant t, Record& record) mutable {
+        if (t == from) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        FillSatelliteTrackRecord(setup_, sun, t, record);
+      };
+    });
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(outcome.Err, "");
+    ExpectSameText(outcome.Out, OneThread(span, writer), std::to_string(count).c_str());
+  }
+}
+
+// An error at a step: the records before it, its message, status 2, and
+// nothing of the steps after it, whether they would fail too or not, in the
+// first block, at a block's edge or in a later one.
+TEST(TrackSteps, ErrorEndsTheOutputAtItsStep) {
+  struct Case {
+    std::int64_t at;
+    bool onward;  // every step from `at` on fails, as past the end of the ephemeris
+  };
+  constexpr std::int64_t kBlock = kStepsPerBlock;
+  const Case cases[] = {{0, false},
+                        {1, true},
+                        {kBlock - 1, false},
+                        {kBlock, true},
+                        {kBlock + 1, false},
+                        {3 * kBlock + 5, true},
+                        {6 * kBlock - 1, false}};
+  const RecordWriter writer = CsvWriter("time");
+  const UtcInstant from = ParseInstant("2026-12-15T00:00:00Z");
+  const TrackSpan span{from, Later(from, 6 * kBlock - 1), 1};
+  for (const Case& c : cases) {
+    const UtcInstant bad = Later(from, c.at);
+    const Outcome outcome = RunSteps(span, writer, [&]() -> StepFill {
+      return [&](UtcInstant t, Record& record) {
+        if (t == bad || (c.onward && t > bad)) throw EphemerisError("no Sun at this step");
+        record.Time = FormatInstant(t);
+      };
+    });
+    std::string expected = "time\n";
+    for (UtcInstant t = from; t < bad; t = Later(t, 1)) {
+      expected += FormatInstant(t).View();
+      expected += '\n';
+    }
+    EXPECT_EQ(outcome.Status, 2) << c.at;
+    EXPECT_EQ(outcome.Err, "varnolt-cli: no Sun at this step\n") << c.at;
+    ExpectSameText(outcome.Out, expected, std::to_string(c.at).c_str());
+  }
+}
+
+// A reader that takes the start and goes away: quietly, with status 0, and
+// without computing the rest of a long span.
+TEST(TrackSteps, ClosedPipeEndsSoon) {
+  std::signal(SIGPIPE, SIG_IGN);  // as the program does
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::thread reader([&] {
+    char buffer[4096];
+    for (std::size_t got = 0; got < 100000;) {
+      const ssize_t n = read(ends[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    close(ends[0]);
+  });
+  std::atomic<long long> filled = 0;
+  const UtcInstant from = ParseInstant("2026-12-15T00:00:00Z");
+  const TrackSpan span{from, Later(from, 100'000'000), 1};
+  std::FILE* err = std::tmpfile();
+  const int savedOut = dup(STDOUT_FILENO);
+  const int savedErr = dup(STDERR_FILENO);
+  dup2(ends[1], STDOUT_FILENO);
+  dup2(fileno(err), STDERR_FILENO);
+  const int status = WriteSteps(span, CsvWriter("time"), [&]() -> StepFill {
+    return [&](UtcInstant t, Record& record) {
+      ++filled;
+      record.Time = FormatInstant(t);
+    };
+  });
+  dup2(savedOut, STDOUT_FILENO);
+  dup2(savedErr, STDERR_FILENO);
+  close(savedOut);
+  close(savedErr);
+  close(ends[1]);
+  reader.join();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadBack(err), "");
+  EXPECT_LE(filled.load(), (kBlocksInFlight + 4) * kStepsPerBlock);
+}
+
+}  // namespace
+}  // namespace varnolt::cli
