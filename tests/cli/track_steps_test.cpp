@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "captured_output.h"
 #include "cli/fields.h"
 #include "cli/ordered_blocks.h"
 #include "cli/satellite_track.h"
@@ -28,50 +29,17 @@ RecordWriter CsvWriter(const char* fields) {
   return RecordWriter(Format::kCsv, selection.Fields, 1);
 }
 
-std::string ReadBack(std::FILE* file) {
-  std::string text;
-  std::rewind(file);
-  char buffer[65536];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-    text.append(buffer, got);
-  }
-  std::fclose(file);
-  return text;
-}
-
 // What WriteSteps wrote, and its exit status.
 struct Outcome {
   std::string Out, Err;
   int Status;
 };
 
-// WriteSteps with standard output and error sent to files for the time of
-// the call.
 Outcome RunSteps(const TrackSpan& span, const RecordWriter& writer,
                  const std::function<StepFill()>& makeFill) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  const int savedOut = dup(STDOUT_FILENO);
-  const int savedErr = dup(STDERR_FILENO);
-  dup2(fileno(out), STDOUT_FILENO);
-  dup2(fileno(err), STDERR_FILENO);
-  const int status = WriteSteps(span, writer, makeFill);
-  dup2(savedOut, STDOUT_FILENO);
-  dup2(savedErr, STDERR_FILENO);
-  close(savedOut);
-  close(savedErr);
-  return {ReadBack(out), ReadBack(err), status};
-}
-
-// Equal texts, or where they part, without printing megabytes.
-void ExpectSameText(const std::string& actual, const std::string& expected, const char* what) {
-  if (actual == expected) return;
-  std::size_t at = 0;
-  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  const std::size_t from = at < 40 ? 0 : at - 40;
-  ADD_FAILURE() << what << ": differ at byte " << at << " of " << actual.size() << " (expected "
-                << expected.size() << ")\n  got:      " << actual.substr(from, 80)
-                << "\n  expected: " << expected.substr(from, 80);
+  int status = 0;
+  const CapturedOutput output = CaptureOutput([&] { status = WriteSteps(span, writer, makeFill); });
+  return {output.Out, output.Err, status};
 }
 
 // The instants a plain loop steps through, as the track used to.
@@ -157,7 +125,7 @@ TEST_F(SatelliteSteps, SameRecordsInOrderAsOneThread) {
     });
     EXPECT_EQ(outcome.Status, 0);
     EXPECT_EQ(outcome.Err, "");
-    ExpectSameText(outcome.Out, OneThread(span, writer), std::to_string(count).c_str());
+    ExpectSameText(outcome.Out, OneThread(span, writer), std::to_string(count));
   }
 }
 
@@ -195,7 +163,7 @@ TEST(TrackSteps, ErrorEndsTheOutputAtItsStep) {
     }
     EXPECT_EQ(outcome.Status, 2) << c.at;
     EXPECT_EQ(outcome.Err, "varnolt-cli: no Sun at this step\n") << c.at;
-    ExpectSameText(outcome.Out, expected, std::to_string(c.at).c_str());
+    ExpectSameText(outcome.Out, expected, std::to_string(c.at));
   }
 }
 
