@@ -36,7 +36,7 @@ using StepFill = std::function<void(UtcInstant t, Record& record)>;
 
 /// Steps go to the worker threads in blocks of this many; a span of one
 /// block is written on the calling thread.
-inline constexpr std::int64_t kStepsPerBlock = 1024;
+inline constexpr std::int64_t kStepsPerBlock = 512;
 
 /// The number of instants in `span`, whose From is not after its To.
 std::int64_t StepCount(const TrackSpan& span);

@@ -171,11 +171,12 @@ TEST(TrackSteps, ErrorEndsTheOutputAtItsStep) {
 // without computing the rest of a long span.
 TEST(TrackSteps, ClosedPipeEndsSoon) {
   std::signal(SIGPIPE, SIG_IGN);  // as the program does
+  constexpr std::size_t kTaken = 100000, kPipeBytes = 65536, kRecordBytes = 21;
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   std::thread reader([&] {
     char buffer[4096];
-    for (std::size_t got = 0; got < 100000;) {
+    for (std::size_t got = 0; got < kTaken;) {
       const ssize_t n = read(ends[0], buffer, sizeof buffer);
       if (n <= 0) break;
       got += static_cast<std::size_t>(n);
@@ -204,7 +205,9 @@ TEST(TrackSteps, ClosedPipeEndsSoon) {
   reader.join();
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadBack(err), "");
-  EXPECT_LE(filled.load(), (kBlocksInFlight + 4) * kStepsPerBlock);
+  // What went through the pipe, and the blocks in flight, a worker's own included.
+  EXPECT_LE(filled.load(), static_cast<long long>((kTaken + kPipeBytes) / kRecordBytes +
+                                                  (kBlocksInFlight + 2) * kStepsPerBlock));
 }
 
 }  // namespace
