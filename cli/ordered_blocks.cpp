@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -29,12 +30,12 @@ struct Slot {
   std::exception_ptr Error;
 };
 
-// Writes `text`; the exit status when the output ended, kExitOk otherwise.
-// A closed pipe ends quietly.
-int Write(std::string_view text, bool& ended) {
+// Writes `text` to standard output; the exit status when the output ended
+// there (a closed pipe quietly), none when all of it went out.
+std::optional<int> Write(std::string_view text) {
   const WriteResult result = WriteAll(STDOUT_FILENO, text);
-  ended = result != WriteResult::kWritten;
-  if (result != WriteResult::kFailed) return kExitOk;
+  if (result == WriteResult::kWritten) return std::nullopt;
+  if (result == WriteResult::kClosed) return kExitOk;
   Complain(std::string("cannot write the output: ") + std::strerror(errno));
   return kExitUsage;
 }
@@ -104,9 +105,7 @@ class Blocks {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [&] { return slot.State == Slot::State::kDone; });
       }
-      bool ended = false;
-      const int status = Write(slot.Text, ended);
-      if (ended) return status;
+      if (const std::optional<int> ended = Write(slot.Text)) return *ended;
       if (slot.Error) {
         error_ = slot.Error;
         return kExitOk;
@@ -132,9 +131,8 @@ class Blocks {
 
 int WriteBlocksInOrder(std::string_view head, long long count,
                        const std::function<BlockWork()>& makeWork) {
-  bool ended = false;
-  const int status = Write(head, ended);
-  if (ended || count == 0) return status;
+  if (const std::optional<int> ended = Write(head)) return *ended;
+  if (count == 0) return kExitOk;
   if (count > 1) {
     Blocks blocks(count, makeWork);
     return blocks.Run();
@@ -142,8 +140,7 @@ int WriteBlocksInOrder(std::string_view head, long long count,
   // Threads would cost more than one block takes.
   Slot slot;
   Make(makeWork(), 0, slot);
-  const int written = Write(slot.Text, ended);
-  if (ended) return written;
+  if (const std::optional<int> ended = Write(slot.Text)) return *ended;
   if (slot.Error) std::rethrow_exception(slot.Error);
   return kExitOk;
 }

@@ -17,9 +17,9 @@ inline constexpr int kBlocksInFlight = 8;
 using BlockWork = std::function<void(long long index, std::string& out)>;
 
 /// Writes `head`, then the text of blocks 0 to `count` − 1, in order, to
-/// standard output. Blocks are made on persistent worker threads that
-/// `makeWork` equips (each thread sets up its floating-point environment
-/// first); a single block is made on the calling thread. When a block's work
+/// standard output. Blocks are made on persistent worker threads, each
+/// equipped by a call of `makeWork` on it (after setting up its
+/// floating-point environment); a single block is made on the calling thread. When a block's work
 /// throws, the text it appended before the throw is written and the exception
 /// is rethrown here; nothing of a later block is written. Returns the exit
 /// status: a closed output pipe ends it quietly and a failed write with a
