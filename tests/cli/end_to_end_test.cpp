@@ -334,6 +334,23 @@ TEST_F(EndToEnd, SatellitesFromAnElementFileWithABadSet) {
                                  ": No such file or directory\n");
 }
 
+// The Sun's shadow test needs its position an hour on: in the last hour of
+// 2100 the track stops with the records before it, the message and status 2.
+TEST_F(EndToEnd, SatelliteTrackStopsWhereTheSunEnds) {
+  WriteFile("late.csv",
+            "OBJECT_NAME,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,"
+            "ARG_OF_PERICENTER,MEAN_ANOMALY,NORAD_CAT_ID,BSTAR,MEAN_MOTION_DOT,MEAN_MOTION_DDOT\n"
+            "LATE,2100-12-31T22:00:00.000000,15.5,0.0005,51.64,120,80,280,99999,0.0001,0.0001,0\n");
+  EXPECT_EQ(RunCli("track sat:99999 JN56tr --elements '" + Path("late.csv") +
+                   "' --from 2100-12-31T22:59:58Z --to 2100-12-31T23:59:59Z --step 1s "
+                   "--format csv --fields time,status"),
+            2);
+  EXPECT_EQ(ReadFile("out"), "time,status\n2100-12-31T22:59:58Z,ok\n2100-12-31T22:59:59Z,ok\n");
+  EXPECT_EQ(ReadFile("err"),
+            "varnolt-cli: the Moon and the Sun are computed for 1900 to 2100, not for "
+            "2101-01-01T00:00:00Z\n");
+}
+
 // `| head` closes the pipe early: no message, and the status of what was
 // done. A track of ten years at 1 s would take half an hour to compute.
 TEST_F(EndToEnd, ClosedPipeEndsQuietly) {
