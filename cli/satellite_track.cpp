@@ -35,9 +35,10 @@ void FillSatelliteTrackRecord(const SatelliteTrackSetup& setup, SunDirectionCach
 
 int WriteSatelliteTrack(const SatelliteTrackSetup& setup, const TrackSpan& span,
                         const RecordWriter& writer) {
-  SunDirectionCache sun;
-  return WriteSteps(span, writer, [&](UtcInstant t, Record& record) {
-    FillSatelliteTrackRecord(setup, sun, t, record);
+  return WriteSteps(span, writer, [&setup]() -> StepFill {
+    return [&setup, sun = SunDirectionCache()](UtcInstant t, Record& record) mutable {
+      FillSatelliteTrackRecord(setup, sun, t, record);
+    };
   });
 }
 

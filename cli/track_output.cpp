@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "cli/exit_status.h"
+#include "cli/ordered_blocks.h"
 #include "cli/output.h"
+#include "ephemeris/ephemeris_error.h"
 
 namespace varnolt::cli {
 namespace {
@@ -41,23 +44,43 @@ void FillWindowRecord(const TrackWindow& window, Record& record) {
 }
 
 int WriteTrack(const TrackSetup& setup, const TrackSpan& span, const RecordWriter& writer) {
-  return WriteSteps(span, writer,
-                    [&setup](UtcInstant t, Record& record) { FillTrackRecord(setup, t, record); });
+  return WriteSteps(span, writer, [&setup]() -> StepFill {
+    return [&setup](UtcInstant t, Record& record) { FillTrackRecord(setup, t, record); };
+  });
+}
+
+std::int64_t StepCount(const TrackSpan& span) {
+  // The steps after the first keep From's milliseconds (a leap second's
+  // less 1000) on whole seconds of the count.
+  const UtcInstant second = Later(span.From, span.StepS);
+  if (second > span.To) return 1;
+  const std::int64_t room =
+      span.To.UnixSeconds - second.UnixSeconds - (second.Millisecond > span.To.Millisecond ? 1 : 0);
+  return 2 + room / span.StepS;
 }
 
 int WriteSteps(const TrackSpan& span, const RecordWriter& writer,
-               const std::function<void(UtcInstant, Record&)>& fill) {
-  int status = kExitOk;
-  std::string out;
-  writer.Begin(out);
-  Record record;
-  for (UtcInstant t = span.From; t <= span.To; t = Later(t, span.StepS)) {
-    fill(t, record);
-    writer.Write(record, out);
-    if (out.size() >= kFlushBytes && !Flush(out, status)) return status;
+               const std::function<StepFill()>& makeFill) {
+  std::string head;
+  writer.Begin(head);
+  const std::int64_t steps = StepCount(span);
+  const auto makeWork = [&]() -> BlockWork {
+    return [&, fill = makeFill(), record = Record()](long long block, std::string& out) mutable {
+      const std::int64_t first = block * kStepsPerBlock;
+      const std::int64_t end = std::min(steps, first + kStepsPerBlock);
+      UtcInstant t = Later(span.From, first * span.StepS);
+      for (std::int64_t k = first; k < end; ++k, t = Later(t, span.StepS)) {
+        fill(t, record);
+        writer.Write(record, out);
+      }
+    };
+  };
+  try {
+    return WriteBlocksInOrder(head, (steps + kStepsPerBlock - 1) / kStepsPerBlock, makeWork);
+  } catch (const EphemerisError& error) {
+    Complain(error.what());
+    return kExitUsage;
   }
-  Flush(out, status);
-  return status;
 }
 
 int WriteWindows(const TrackSetup& setup, const TrackSpan& span, const RecordWriter& writer) {

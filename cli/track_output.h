@@ -31,9 +31,22 @@ void FillWindowRecord(const TrackWindow& window, Record& record);
 /// are. A closed pipe ends it quietly. Returns the exit status.
 int WriteTrack(const TrackSetup& setup, const TrackSpan& span, const RecordWriter& writer);
 
-/// WriteTrack for any target: `fill` fills the record of each step.
+/// Fills the record of the step at `t`.
+using StepFill = std::function<void(UtcInstant t, Record& record)>;
+
+/// Steps go to the worker threads in blocks of this many; a span of one
+/// block is written on the calling thread.
+inline constexpr std::int64_t kStepsPerBlock = 512;
+
+/// The number of instants in `span`, whose From is not after its To.
+std::int64_t StepCount(const TrackSpan& span);
+
+/// WriteTrack for any target: each thread fills records with a fill of its
+/// own from `makeFill`, so fills may keep state. An EphemerisError at a step
+/// ends the output after the records before it, with its message and exit
+/// status 2.
 int WriteSteps(const TrackSpan& span, const RecordWriter& writer,
-               const std::function<void(UtcInstant, Record&)>& fill);
+               const std::function<StepFill()>& makeFill);
 
 /// The same for the windows ForEachWindow gives over `span`, written as they
 /// are found.

@@ -336,7 +336,6 @@ TEST_F(EndToEnd, SatellitesFromAnElementFileWithABadSet) {
                                  ": No such file or directory\n");
 }
 
-// `| head` closes the pipe early: no message, and the status of what was done.
 // Hamlib, cairo and NetCDF, with the many libraries they need, load with the
 // commands that use them, not with every start.
 TEST_F(EndToEnd, StartsWithoutTheStationAndMapLibraries) {
@@ -362,17 +361,47 @@ TEST_F(EndToEnd, AMissingCommandModuleIsAnErrorOfItsCommandsAlone) {
   }
 }
 
+// The Sun's shadow test needs its position an hour on: in the last hour of
+// 2100 the track stops with the records before it, the message and status 2.
+TEST_F(EndToEnd, SatelliteTrackStopsWhereTheSunEnds) {
+  WriteFile("late.csv",
+            "OBJECT_NAME,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,"
+            "ARG_OF_PERICENTER,MEAN_ANOMALY,NORAD_CAT_ID,BSTAR,MEAN_MOTION_DOT,MEAN_MOTION_DDOT\n"
+            "LATE,2100-12-31T22:00:00.000000,15.5,0.0005,51.64,120,80,280,99999,0.0001,0.0001,0\n");
+  EXPECT_EQ(RunCli("track sat:99999 JN56tr --elements '" + Path("late.csv") +
+                   "' --from 2100-12-31T22:59:58Z --to 2100-12-31T23:59:59Z --step 1s "
+                   "--format csv --fields time,status"),
+            2);
+  EXPECT_EQ(ReadFile("out"), "time,status\n2100-12-31T22:59:58Z,ok\n2100-12-31T22:59:59Z,ok\n");
+  EXPECT_EQ(ReadFile("err"),
+            "varnolt-cli: the Moon and the Sun are computed for 1900 to 2100, not for "
+            "2101-01-01T00:00:00Z\n");
+}
+
+// `| head` closes the pipe early: no message, and the status of what was
+// done. A track of ten years at 1 s would take half an hour to compute.
 TEST_F(EndToEnd, ClosedPipeEndsQuietly) {
   std::string lines;
   for (int i = 0; i < 200000; ++i) lines += "JN56tr JO65fr\n";
   WriteFile("many", lines);
-  const std::string command = std::string("( '") + VARNOLT_CLI + "' batch --fields line '" +
-                              Path("many") + "' 2>'" + Path("err") + "'; echo $? >'" +
-                              Path("status") + "' ) | head -n 2 >'" + Path("out") + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(ReadFile("out"), "line 1\nline 2\n");
-  EXPECT_EQ(ReadFile("err"), "");
-  EXPECT_EQ(ReadFile("status"), "0\n");
+  const struct {
+    std::string arguments;
+    const char* out;
+  } cases[] = {
+      {"batch --fields line '" + Path("many") + "'", "line 1\nline 2\n"},
+      {"track moon JN56tr --from 2026-12-15T00:00:00Z --to 2036-12-15T00:00:00Z --step 1s "
+       "--format csv --fields time",
+       "time\n2026-12-15T00:00:00Z\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string command = std::string("( '") + VARNOLT_CLI + "' " + c.arguments + " 2>'" +
+                                Path("err") + "'; echo $? >'" + Path("status") +
+                                "' ) | head -n 2 >'" + Path("out") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadFile("out"), c.out) << c.arguments;
+    EXPECT_EQ(ReadFile("err"), "") << c.arguments;
+    EXPECT_EQ(ReadFile("status"), "0\n") << c.arguments;
+  }
 }
 
 // A program asking over a pipe writes a line and waits for its record while

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "captured_output.h"
+
 namespace varnolt::cli {
 namespace {
 
@@ -48,35 +50,14 @@ struct Outcome {
   int Status;
 };
 
-std::string ReadBack(std::FILE* file) {
-  std::string text;
-  std::rewind(file);
-  char buffer[65536];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-    text.append(buffer, got);
-  }
-  std::fclose(file);
-  return text;
-}
-
 // Runs the stream on `fd`, named "in", with standard output and error sent
 // to files for the time of the call.
 Outcome RunStream(int fd, bool regular) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const int savedOut = dup(STDOUT_FILENO);
-  const int savedErr = dup(STDERR_FILENO);
-  dup2(fileno(out), STDOUT_FILENO);
-  dup2(fileno(err), STDERR_FILENO);
   const StreamSource source{fd, "in", regular, false, 0, ""};
-  const int status = RunLineStream(source, [] { return std::make_unique<Recorder>(); });
-  dup2(savedOut, STDOUT_FILENO);
-  dup2(savedErr, STDERR_FILENO);
-  close(savedOut);
-  close(savedErr);
-  return {ReadBack(out), ReadBack(err), status};
+  int status = 0;
+  const CapturedOutput output = CaptureOutput(
+      [&] { status = RunLineStream(source, [] { return std::make_unique<Recorder>(); }); });
+  return {output.Out, output.Err, status};
 }
 
 // The stream on `input` as a regular file: reads of kStreamReadBytes each.
@@ -110,17 +91,6 @@ Outcome RunOnPipe(const std::vector<std::string>& pieces,
   writer.join();
   close(ends[0]);
   return outcome;
-}
-
-// Equal texts, or where they part, without printing megabytes.
-void ExpectSameText(const std::string& actual, const std::string& expected, const char* what) {
-  if (actual == expected) return;
-  std::size_t at = 0;
-  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  const std::size_t from = at < 40 ? 0 : at - 40;
-  ADD_FAILURE() << what << ": differ at byte " << at << " of " << actual.size() << " (expected "
-                << expected.size() << ")\n  got:      " << actual.substr(from, 80)
-                << "\n  expected: " << expected.substr(from, 80);
 }
 
 struct SequenceCase {
