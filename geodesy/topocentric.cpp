@@ -47,8 +47,13 @@ Enu ToEnu(const Placed& s, double x, double y, double z) {
 }
 
 // Plain square roots: lengths up to the Sun's distance square far inside the
-// double range, and glibc's hypot costs several times as much.
-double Length(double u, double v) { return std::sqrt(u * u + v * v); }
+// double range, and glibc's hypot costs several times as much. Only a
+// station absurdly high (beyond 1e154 m) squares past that range; it gets
+// hypot, whose length stays finite, rather than an infinite distance.
+double Length(double u, double v) {
+  const double plain = std::sqrt(u * u + v * v);
+  return std::isinf(plain) ? std::hypot(u, v) : plain;
+}
 
 double AzimuthOf(const Enu& enu, double horizontal) {
   // Within 1 mm of the normal the direction is rounding noise.

@@ -152,6 +152,16 @@ TEST_F(EndToEnd, NegativeCoordinatesAsArguments) {
   EXPECT_EQ(ReadFile("out").substr(0, 10), "dx_el_deg\n");
 }
 
+// A home far beyond any real height: the Moon lies straight below, at a
+// distance the text can show, where it used to be infinite and abort the
+// text output.
+TEST_F(EndToEnd, TheMoonFromFarAboveTheEarth) {
+  EXPECT_EQ(RunCli("pair 0,0,1e300 moon --time 2026-12-24T03:00:00Z --format text"), 0);
+  EXPECT_NE(ReadFile("out").find("el -90.0°  dist 1.0E+0297 km"), std::string::npos)
+      << ReadFile("out");
+  EXPECT_EQ(ReadFile("err"), "");
+}
+
 // Moonset and moonrise in London as window edges (DE431's, from
 // tests/ephemeris/moon_crossings.inc), then the records of a path to New
 // York; bad arguments are rejected one by one.

@@ -37,5 +37,15 @@ TEST(TopocentricAzimuth, StraightAboveOrOnHomeIsZero) {
   EXPECT_LT(dueNorth, 360.0);
 }
 
+// A station far beyond any real height still gets a finite distance and the
+// point below it straight down: squaring its offset would overflow.
+TEST(LookAtPoint, FromFarAboveTheEarth) {
+  for (const double heightM : {1e155, 1e300, 1.7e308}) {
+    const TopocentricLook look = LookAtPoint({0, 0, heightM}, 4e8, 0, 0);
+    EXPECT_EQ(look.ElevationDeg, -90.0) << heightM;
+    EXPECT_DOUBLE_EQ(look.DistanceM, heightM) << heightM;
+  }
+}
+
 }  // namespace
 }  // namespace varnolt
