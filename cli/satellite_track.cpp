@@ -7,7 +7,11 @@
 
 namespace varnolt::cli {
 
-void FillSatelliteTrackRecord(const SatelliteTrackSetup& setup, SunDirectionCache& sun,
+SatelliteStepCache::SatelliteStepCache(const SatelliteTrackSetup& setup)
+    : Home(FrameOf(setup.Home)),
+      Dx(setup.Dx ? std::optional<StationFrame>(FrameOf(*setup.Dx)) : std::nullopt) {}
+
+void FillSatelliteTrackRecord(const SatelliteTrackSetup& setup, SatelliteStepCache& cache,
                               UtcInstant t, Record& record) {
   record.Time = FormatInstant(t);
   const SatelliteFix fix = SatelliteAt(setup.Set, setup.Model, t);
@@ -22,22 +26,22 @@ void FillSatelliteTrackRecord(const SatelliteTrackSetup& setup, SunDirectionCach
   TrackRecord& r = record.Track;
   r = {};
   r.Time = t;
-  r.Home = LookAtBody(s, setup.Home);
+  r.Home = LookAtBodyFrom(s, cache.Home);
   if (setup.Dx) {
-    r.Dx = LookAtBody(s, *setup.Dx);
+    r.Dx = LookAtBodyFrom(s, *cache.Dx);
     r.Common =
         r.Home.ElevationDeg >= setup.MinElevationDeg && r.Dx->ElevationDeg >= setup.MinElevationDeg;
   }
   if (setup.FreqHz) r.HomeDopplerHz = OneWayDopplerHz(*setup.FreqHz, r.Home.RangeRateMS);
   record.SatellitePoint = SubPoint(s);
-  record.Sunlit = Sunlit(s.X, s.Y, s.Z, sun.At(t));
+  record.Sunlit = Sunlit(s.X, s.Y, s.Z, cache.Sun.At(t));
 }
 
 int WriteSatelliteTrack(const SatelliteTrackSetup& setup, const TrackSpan& span,
                         const RecordWriter& writer) {
   return WriteSteps(span, writer, [&setup]() -> StepFill {
-    return [&setup, sun = SunDirectionCache()](UtcInstant t, Record& record) mutable {
-      FillSatelliteTrackRecord(setup, sun, t, record);
+    return [&setup, cache = SatelliteStepCache(setup)](UtcInstant t, Record& record) mutable {
+      FillSatelliteTrackRecord(setup, cache, t, record);
     };
   });
 }

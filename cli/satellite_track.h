@@ -10,6 +10,7 @@
 #include "cli/track_output.h"
 #include "ephemeris/sun_direction_cache.h"
 #include "geodesy/geodesy.h"
+#include "geodesy/topocentric.h"
 #include "orbit/element_set.h"
 #include "orbit/sgp4.h"
 
@@ -25,11 +26,20 @@ struct SatelliteTrackSetup {
   std::optional<double> FreqHz;    ///< hertz, for home_doppler_hz
 };
 
+/// What one thread keeps from step to step of a setup: the Sun's knots, and
+/// home and DX placed once.
+struct SatelliteStepCache {
+  explicit SatelliteStepCache(const SatelliteTrackSetup& setup);
+  SunDirectionCache Sun;
+  StationFrame Home;
+  std::optional<StationFrame> Dx;
+};
+
 /// Fills `record` with the step at `t`: the looks from home (and DX), the
-/// point under the satellite, sunlit (the Sun from `sun`) and the elements'
-/// age; or, where the model fails, the error. Throws EphemerisError as
-/// BodyAt does for the Sun.
-void FillSatelliteTrackRecord(const SatelliteTrackSetup& setup, SunDirectionCache& sun,
+/// point under the satellite, sunlit and the elements' age; or, where the
+/// model fails, the error. `cache` is made for `setup`. Throws
+/// EphemerisError as BodyAt does for the Sun.
+void FillSatelliteTrackRecord(const SatelliteTrackSetup& setup, SatelliteStepCache& cache,
                               UtcInstant t, Record& record);
 
 /// WriteTrack for a satellite.

@@ -7,8 +7,11 @@
 namespace varnolt {
 
 BodyLook LookAtBody(const BodyState& state, const TGeoPosition& station) {
-  const TopocentricLook look = LookAtPoint(station, state.X, state.Y, state.Z);
-  const TEarthVector s = EarthCentred(station);
+  return LookAtBodyFrom(state, FrameOf(station));
+}
+
+BodyLook LookAtBodyFrom(const BodyState& state, const StationFrame& s) {
+  const TopocentricLook look = LookAtPointFrom(s, state.X, state.Y, state.Z);
   const double dx = state.X - s.X, dy = state.Y - s.Y, dz = state.Z - s.Z;
   const double rangeRate = (dx * state.VX + dy * state.VY + dz * state.VZ) / look.DistanceM;
   return {look.AzimuthDeg, look.ElevationDeg, look.DistanceM, rangeRate};

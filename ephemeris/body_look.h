@@ -4,6 +4,7 @@
 
 #include "ephemeris/body_position.h"
 #include "geodesy/geodesy.h"
+#include "geodesy/topocentric.h"
 
 namespace varnolt {
 
@@ -18,6 +19,10 @@ struct BodyLook {
 /// `state` seen from `station` (degrees, degrees, metres above the
 /// ellipsoid). Throws nothing.
 BodyLook LookAtBody(const BodyState& state, const TGeoPosition& station);
+
+/// LookAtBody from a station placed once by FrameOf, for many looks: the
+/// same numbers.
+BodyLook LookAtBodyFrom(const BodyState& state, const StationFrame& station);
 
 /// `body` at `t` seen from `station`. Throws EphemerisError as BodyAt does.
 BodyLook LookAtBody(Body body, UtcInstant t, const TGeoPosition& station);

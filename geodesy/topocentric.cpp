@@ -8,36 +8,12 @@ namespace {
 
 constexpr double kRadians = std::numbers::pi / 180;
 
-/// Sines and cosines of a position's latitude and longitude, and its
-/// earth-centred point on the WGS-84 ellipsoid (metres).
-struct Placed {
-  double SinLat, CosLat, SinLon, CosLon;
-  double X, Y, Z;
-};
-
-// Plain double arithmetic with the ellipsoid's usual formulas: a pointing
-// direction needs no more, and the window's wide earth model costs several
-// times as much per call.
-Placed Place(const TGeoPosition& pos) {
-  Placed p{};
-  p.SinLat = std::sin(pos.Lat * kRadians);
-  p.CosLat = std::cos(pos.Lat * kRadians);
-  p.SinLon = std::sin(pos.Lon * kRadians);
-  p.CosLon = std::cos(pos.Lon * kRadians);
-  const double n = EquatorRadius / std::sqrt(1 - EccentricitySq * p.SinLat * p.SinLat);
-  const double across = (n + pos.Height) * p.CosLat;
-  p.X = across * p.CosLon;
-  p.Y = across * p.SinLon;
-  p.Z = (n * (1 - EccentricitySq) + pos.Height) * p.SinLat;
-  return p;
-}
-
 /// East, north and up (metres) of the point (`x`, `y`, `z`) from `s`.
 struct Enu {
   double East, North, Up;
 };
 
-Enu ToEnu(const Placed& s, double x, double y, double z) {
+Enu ToEnu(const StationFrame& s, double x, double y, double z) {
   const double dx = x - s.X;
   const double dy = y - s.Y;
   const double dz = z - s.Z;
@@ -66,21 +42,42 @@ double AzimuthOf(const Enu& enu, double horizontal) {
 
 }  // namespace
 
+// Plain double arithmetic with the ellipsoid's usual formulas: a pointing
+// direction needs no more, and the window's wide earth model costs several
+// times as much per call.
+StationFrame FrameOf(const TGeoPosition& pos) {
+  StationFrame p{};
+  p.SinLat = std::sin(pos.Lat * kRadians);
+  p.CosLat = std::cos(pos.Lat * kRadians);
+  p.SinLon = std::sin(pos.Lon * kRadians);
+  p.CosLon = std::cos(pos.Lon * kRadians);
+  const double n = EquatorRadius / std::sqrt(1 - EccentricitySq * p.SinLat * p.SinLat);
+  const double across = (n + pos.Height) * p.CosLat;
+  p.X = across * p.CosLon;
+  p.Y = across * p.SinLon;
+  p.Z = (n * (1 - EccentricitySq) + pos.Height) * p.SinLat;
+  return p;
+}
+
 TEarthVector EarthCentred(const TGeoPosition& pos) {
-  const Placed p = Place(pos);
+  const StationFrame p = FrameOf(pos);
   return {p.X, p.Y, p.Z, 0};
 }
 
 TopocentricLook LookAtPoint(const TGeoPosition& station, double x, double y, double z) {
-  const Enu enu = ToEnu(Place(station), x, y, z);
+  return LookAtPointFrom(FrameOf(station), x, y, z);
+}
+
+TopocentricLook LookAtPointFrom(const StationFrame& station, double x, double y, double z) {
+  const Enu enu = ToEnu(station, x, y, z);
   const double horizontal = Length(enu.East, enu.North);
   return {AzimuthOf(enu, horizontal), std::atan2(enu.Up, horizontal) / kRadians,
           Length(horizontal, enu.Up)};
 }
 
 double TopocentricAzimuth(const TGeoPosition& home, const TGeoPosition& remote) {
-  const Placed r = Place(remote);
-  const Enu enu = ToEnu(Place(home), r.X, r.Y, r.Z);
+  const StationFrame r = FrameOf(remote);
+  const Enu enu = ToEnu(FrameOf(home), r.X, r.Y, r.Z);
   return AzimuthOf(enu, Length(enu.East, enu.North));
 }
 

@@ -44,7 +44,6 @@ class SatelliteTrack : public testing::Test {
 
   orbit::ElementSet set_;
   orbit::Sgp4Model model_;
-  SunDirectionCache sun_;
 };
 
 // The look at the step agrees with python3-sgp4's (see the pair test); the
@@ -52,8 +51,9 @@ class SatelliteTrack : public testing::Test {
 TEST_F(SatelliteTrack, StepAgainstTheOracle) {
   const SatelliteTrackSetup setup{set_,         model_, {46.729166666666664, 11.625, 0},
                                   std::nullopt, 0,      145.8e6};
+  SatelliteStepCache cache(setup);
   Record record;
-  FillSatelliteTrackRecord(setup, sun_, ParseInstant("2026-12-16T07:04:00Z"), record);
+  FillSatelliteTrackRecord(setup, cache, ParseInstant("2026-12-16T07:04:00Z"), record);
   ASSERT_EQ(record.Error, "");
   EXPECT_NEAR(record.Track.Home.AzimuthDeg, 186.0720137137444, 1e-8);
   EXPECT_NEAR(record.Track.Home.ElevationDeg, 24.680199060477488, 1e-8);
@@ -68,8 +68,9 @@ TEST_F(SatelliteTrack, StepAgainstTheOracle) {
 // Decayed: the record says so at its instant, with the time and the age.
 TEST_F(SatelliteTrack, ErrorRecordWhereTheModelFails) {
   const SatelliteTrackSetup setup{set_, model_, {46.7, 11.6, 0}, std::nullopt, 0, std::nullopt};
+  SatelliteStepCache cache(setup);
   Record record;
-  FillSatelliteTrackRecord(setup, sun_, ParseInstant("2030-07-01T12:00:00Z"), record);
+  FillSatelliteTrackRecord(setup, cache, ParseInstant("2030-07-01T12:00:00Z"), record);
   EXPECT_EQ(Write(record, "time,tle_age_days,home_el_deg,sunlit,status,error"),
             "{\"time\":\"2030-07-01T12:00:00Z\",\"tle_age_days\":1303,\"home_el_deg\":null,"
             "\"sunlit\":null,\"status\":\"error\",\"error\":\"the model fails at "

@@ -92,10 +92,10 @@ class SatelliteSteps : public testing::Test {
   std::string OneThread(const TrackSpan& span, const RecordWriter& writer) const {
     std::string out;
     writer.Begin(out);
-    SunDirectionCache sun;
+    SatelliteStepCache cache(setup_);
     Record record;
     for (UtcInstant t = span.From; t <= span.To; t = Later(t, span.StepS)) {
-      FillSatelliteTrackRecord(setup_, sun, t, record);
+      FillSatelliteTrackRecord(setup_, cache, t, record);
       writer.Write(record, out);
     }
     return out;
@@ -118,9 +118,9 @@ TEST_F(SatelliteSteps, SameRecordsInOrderAsOneThread) {
   for (const std::int64_t count : counts) {
     const TrackSpan span{from, Later(from, (count - 1) * 3), 3};
     const Outcome outcome = RunSteps(span, writer, [&]() -> StepFill {
-      return [&, sun = SunDirectionCache()](UtcInstant t, Record& record) mutable {
+      return [&, cache = SatelliteStepCache(setup_)](UtcInstant t, Record& record) mutable {
         if (t == from) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        FillSatelliteTrackRecord(setup_, sun, t, record);
+        FillSatelliteTrackRecord(setup_, cache, t, record);
       };
     });
     EXPECT_EQ(outcome.Status, 0);
