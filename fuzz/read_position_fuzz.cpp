@@ -1,8 +1,12 @@
 // ReadPosition on any bytes, two ways.
 //
 // The whole input as a word: a position that reads has finite doubles and a
-// latitude from -90 to 90, and written back as the shortest texts of its
-// doubles ("LAT,LON,HEIGHT") it reads to the very same doubles.
+// latitude from -90 to 90. Written back with 17 significant digits
+// ("LAT,LON,HEIGHT") it reads to the very same doubles; written as the
+// shortest texts of its doubles, to the same doubles or their neighbours. The
+// reader scales by powers of ten in the wide format and then stores, rounding
+// twice, so a shortest text within a hair of the midpoint between two doubles
+// may land on the other one; 17 digits keep it 0.45 ulp away at most.
 //
 // The first 8 bytes as a latitude, written as its shortest text and then in
 // full, with ",REST" after it: a finite latitude beyond ±90 is always an
@@ -28,7 +32,31 @@ void AppendShortest(double value, std::string& out) {
   out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
+void AppendSeventeenDigits(double value, std::string& out) {
+  char text[32];
+  out.append(text,
+             std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 16).ptr);
+}
+
 bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SameOrNeighbour(double a, double b) {
+  return SameDouble(a, b) || a == std::nextafter(b, -INFINITY) || a == std::nextafter(b, INFINITY);
+}
+
+// The position written by `append`, read again.
+varnolt::TGeoPosition ReadWritten(const varnolt::TGeoPosition& p,
+                                  void (*append)(double, std::string&)) {
+  std::string written;
+  append(p.Lat, written);
+  written += ',';
+  append(p.Lon, written);
+  written += ',';
+  append(p.Height, written);
+  const varnolt::cli::PositionReading again = varnolt::cli::ReadPosition(written, "home");
+  Require(again.Ok, "the written position does not read", written);
+  return again.Position;
+}
 
 void CheckRoundTrip(std::string_view word) {
   const varnolt::cli::PositionReading r = varnolt::cli::ReadPosition(word, "home");
@@ -39,17 +67,14 @@ void CheckRoundTrip(std::string_view word) {
           "a number that is not finite", word);
   Require(p.Lat >= -90 && p.Lat <= 90, "a latitude beyond 90 degrees", word);
 
-  std::string written;
-  AppendShortest(p.Lat, written);
-  written += ',';
-  AppendShortest(p.Lon, written);
-  written += ',';
-  AppendShortest(p.Height, written);
-  const varnolt::cli::PositionReading again = varnolt::cli::ReadPosition(written, "home");
-  Require(again.Ok, "the written position does not read", written);
-  Require(SameDouble(again.Position.Lat, p.Lat) && SameDouble(again.Position.Lon, p.Lon) &&
-              SameDouble(again.Position.Height, p.Height),
-          "the written position reads to other doubles", written);
+  const varnolt::TGeoPosition full = ReadWritten(p, AppendSeventeenDigits);
+  Require(SameDouble(full.Lat, p.Lat) && SameDouble(full.Lon, p.Lon) &&
+              SameDouble(full.Height, p.Height),
+          "17 digits read to other doubles", word);
+  const varnolt::TGeoPosition shortest = ReadWritten(p, AppendShortest);
+  Require(SameOrNeighbour(shortest.Lat, p.Lat) && SameOrNeighbour(shortest.Lon, p.Lon) &&
+              SameOrNeighbour(shortest.Height, p.Height),
+          "the shortest texts read beyond the neighbouring doubles", word);
 }
 
 void CheckLatitudeBeyond90(std::string_view bytes) {
