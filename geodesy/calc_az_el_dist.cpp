@@ -23,19 +23,15 @@ std::string_view DistanceField(std::string_view rendered) {
   return rendered.substr(0, static_cast<std::size_t>(std::max(kShortField, integerPart)));
 }
 
-// The rest once both points are known; `turn` is home's, or nullptr to work
-// it out. The fault flags are tested at the same steps either way.
-AzElChord FromPoints(const TEarthPoint& home, double homeLat, double homeLon, const HomeTurn* turn,
+// The rest once both points and home's turn are known.
+AzElChord FromPoints(const TEarthPoint& home, double homeLon, const HomeTurn& turn,
                      const LatitudeTerms& remoteTerms, const TEarthPoint& remote, double remoteLon,
                      double remoteHeight) {
   const double chord = PointDistance(home, remote);
   CheckFloatingPoint(chord);
 
   const TEarthVector turned =
-      turn != nullptr
-          ? RotateToHomeFrame(remoteTerms, remoteLon, remoteHeight, homeLon, *turn, remote.Radius)
-          : RotateToHomeFrame(remoteTerms, remoteLon, remoteHeight, homeLat, homeLon,
-                              remote.Radius);
+      RotateToHomeFrame(remoteTerms, remoteLon, remoteHeight, homeLon, turn, remote.Radius);
   CheckFloatingPoint(turned);
 
   bool hasAzimuth = false;
@@ -70,11 +66,12 @@ AzElChord CalcAzElChord(double homeLat, double homeLon, double homeHeight, doubl
                         double remoteLon, double remoteHeight) {
   ClearFloatingPointFaults(homeLat, homeLon, homeHeight, remoteLat, remoteLon, remoteHeight);
 
-  const TEarthPoint home = GeoToEarthPoint({homeLat, homeLon, homeHeight});
+  const LatitudeTerms homeTerms = TermsOfLatitude(homeLat);
+  const TEarthPoint home = EarthPointAt(homeTerms, homeLon, homeHeight);
   const LatitudeTerms remoteTerms = TermsOfLatitude(remoteLat);
   const TEarthPoint remote = EarthPointAt(remoteTerms, remoteLon, remoteHeight);
   CheckFloatingPoint(home, remote);
-  return FromPoints(home, homeLat, homeLon, nullptr, remoteTerms, remote, remoteLon, remoteHeight);
+  return FromPoints(home, homeLon, TurnOf(homeTerms), remoteTerms, remote, remoteLon, remoteHeight);
 }
 
 HomeShare ShareOfHome(double homeLat, double homeLon, double homeHeight) {
@@ -105,8 +102,7 @@ AzElChord CalcAzElChord(const HomeShare& home, double remoteLat, double remoteLo
   const TEarthPoint remote = EarthPointAt(remoteTerms, remoteLon, remoteHeight);
   CheckFloatingPoint(home.Point, remote);
   const HomeTurn turn{home.CosG, home.SinG};
-  return FromPoints(home.Point, at.Lat, at.Lon, &turn, remoteTerms, remote, remoteLon,
-                    remoteHeight);
+  return FromPoints(home.Point, at.Lon, turn, remoteTerms, remote, remoteLon, remoteHeight);
 }
 
 ResultText AzElDistText(const AzElChord& numbers) {

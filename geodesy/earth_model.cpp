@@ -84,6 +84,8 @@ HomeTurn TurnOfHome(double homeLat) {
   return {cosG, sinG};
 }
 
+HomeTurn TurnOf(const LatitudeTerms& home) { return {home.CosPsi, -home.SinPsi}; }
+
 TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, double remoteHeight,
                                double homeLon, const HomeTurn& turn, double remoteRadius) {
   const double turnedLon = static_cast<Wide>(remoteLon) - homeLon;

@@ -31,6 +31,11 @@ struct HomeTurn {
 /// The turn for home's geodetic latitude in degrees.
 HomeTurn TurnOfHome(double homeLat);
 
+/// TurnOfHome from home's own latitude terms, bit for bit and four wide
+/// calls sooner: the turn's latitude is home's negated, and the wide tangent,
+/// arc tangent and sine are odd and the cosine even to the last bit.
+HomeTurn TurnOf(const LatitudeTerms& home);
+
 /// RotateToHomeFrame with the remote latitude given by its terms and home's
 /// turn worked out before.
 TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, double remoteHeight,

@@ -49,11 +49,30 @@ TEST(HomeShare, SameNumbersBitForBit) {
   };
   for (const Case& c : cases) ExpectSame(c.home, c.remote);
 
+  // Home's share works out the turn from the negated latitude; the calculation
+  // without it takes the turn from home's own terms, which is the same only
+  // while the wide tangent, arc tangent and sine are odd and the cosine even to
+  // the last bit. These homes sit where their code paths change, at 2^-33,
+  // 0.1484375, 0.6743, pi/4 and 1 radian.
   std::mt19937_64 random(14);
   std::uniform_real_distribution<double> unit(-1, 1), lon(-180, 180), height(-500, 9000);
+  const double degreesPerRadian = 57.29577951308232;
+  for (const double lat :
+       {0.0, 4.9e-324, 1e-300, 0x1p-33 * degreesPerRadian, 0.1484375 * degreesPerRadian,
+        0.6743316650390625 * degreesPerRadian, 45.0, degreesPerRadian, 89.99999999999999, 90.0}) {
+    for (const double sign : {1.0, -1.0}) {
+      for (int i = 0; i < 50; ++i) {
+        const double h[3] = {sign * lat, lon(random), height(random)};
+        const double r[3] = {std::asin(unit(random)) * degreesPerRadian, lon(random),
+                             height(random)};
+        ExpectSame(h, r);
+      }
+    }
+  }
+
   for (int i = 0; i < 20000; ++i) {
-    const double h[3] = {std::asin(unit(random)) * 57.29577951308232, lon(random), height(random)};
-    const double r[3] = {std::asin(unit(random)) * 57.29577951308232, lon(random), height(random)};
+    const double h[3] = {std::asin(unit(random)) * degreesPerRadian, lon(random), height(random)};
+    const double r[3] = {std::asin(unit(random)) * degreesPerRadian, lon(random), height(random)};
     ExpectSame(h, r);
   }
 }
