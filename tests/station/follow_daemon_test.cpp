@@ -176,17 +176,28 @@ class LiveFollow {
   }
   ~LiveFollow() { std::remove(out_.c_str()); }
 
-  // Waits up to 20 seconds for the records to end with `tail`.
-  bool WaitFor(const std::string& tail) {
+  // Waits up to 20 seconds for `lines` to appear in the records from the
+  // last sighting's last line on. A state may last less than a poll on a
+  // busy machine (tracking, then holding a second later), so the last
+  // record alone would miss it.
+  bool WaitFor(const std::string& lines) {
     for (int i = 0; i < 400; ++i) {
-      std::ifstream in(out_);
-      text_.assign(std::istreambuf_iterator<char>(in), {});
-      if (text_.size() >= tail.size() &&
-          text_.compare(text_.size() - tail.size(), tail.size(), tail) == 0)
+      Read();
+      const std::size_t at = text_.find(lines, seen_);
+      if (at != std::string::npos) {
+        seen_ = text_.rfind('\n', at + lines.size() - 2) + 1;
         return true;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
+  }
+
+  // Whether the records written so far end with `tail`.
+  bool EndsWith(const std::string& tail) {
+    Read();
+    return text_.size() >= tail.size() &&
+           text_.compare(text_.size() - tail.size(), tail.size(), tail) == 0;
   }
 
   const std::string& Text() const { return text_; }
@@ -200,7 +211,13 @@ class LiveFollow {
   }
 
  private:
+  void Read() {
+    std::ifstream in(out_);
+    text_.assign(std::istreambuf_iterator<char>(in), {});
+  }
+
   std::string out_, text_;
+  std::size_t seen_ = 0;
   pid_t pid_ = -1;
 };
 
@@ -267,7 +284,7 @@ TEST(FollowDaemon, TheDialTurnedByHand) {
   ASSERT_EQ(answer, "RPRT 0\n");
   ASSERT_TRUE(follow.WaitFor("144101500,144101500,tracking\n")) << follow.Text();
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-  EXPECT_TRUE(follow.WaitFor("144101500,144101500,tracking\n")) << follow.Text();
+  EXPECT_TRUE(follow.EndsWith("144101500,144101500,tracking\n")) << follow.Text();
   EXPECT_EQ(follow.Terminate(), 0);
 }
 
