@@ -211,6 +211,7 @@ int FollowCommand::Run(UtcInstant now) const {
     std::unique_ptr<Rig> txRig = txRig_.empty() ? nullptr : openTxRig();
     std::optional<Dials> lastDials;
     FollowMemory memory;
+    RiseMemo rise;
     std::optional<FollowRule> rule;
     if (rotator) {
       Mount frame = setup.Offsets;
@@ -307,7 +308,7 @@ int FollowCommand::Run(UtcInstant now) const {
          t = {t.UnixSeconds + (noWait_ ? stepS : static_cast<std::int64_t>(cycleS_))}) {
       if (!noWait_) SleepUntil(t);
       if (stopRequested != 0) break;
-      const Aim aim = AimAt(setup.Aimed, setup.Home, t, setup.Aiming);
+      const Aim aim = AimAt(setup.Aimed, setup.Home, t, setup.Aiming, rise);
       step.Target = aim.Target;
       FollowDecision decision{std::nullopt, RadioOnlyState(aim)};
       if (rotator) {

@@ -2,6 +2,7 @@
 // own direction, and the rules for one below the minimum elevation.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -65,5 +66,25 @@ inline constexpr std::int64_t kSatelliteRiseSampleS = 30;
 /// EphemerisError as LookAt does.
 Aim AimAt(const Target& target, const TGeoPosition& home, UtcInstant t,
           const AimSettings& settings);
+
+/// A satellite's last rise search, kept by a follower from one cycle to the
+/// next. Searching 7 days ahead afresh each second costs tens of
+/// milliseconds for a satellite that never rises; with the memo a cycle
+/// samples only beyond the last one's samples. Start with it empty; it is
+/// used only for the satellite, home and settings it was made for.
+struct RiseMemo {
+  bool Known = false;
+  std::int64_t FromS = 0;         ///< where the search began
+  std::int64_t DownThroughS = 0;  ///< it and every sample before it were below the minimum
+  TGeoPosition Home{};
+  AimSettings Settings{};
+  BodyState AtFrom{};  ///< the satellite at FromS: its elements' fingerprint
+};
+
+/// AimAt, the rise search of a satellite carried on from `memo` where it
+/// applies and kept in it. The same aim, up to passes shorter than
+/// kSatelliteRiseSampleS, which either may miss.
+Aim AimAt(const Target& target, const TGeoPosition& home, UtcInstant t, const AimSettings& settings,
+          RiseMemo& memo);
 
 }  // namespace varnolt

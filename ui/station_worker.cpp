@@ -175,7 +175,7 @@ void StationWorker::Follow(const StationJob& job) {
     if (settings_.RotatorModel != 0 || settings_.RigModel == 0) {
       Turn(job, report);
     } else {
-      report.State = TargetState(AimAt(job.Aimed, job.Home, job.Time, AimingOf(settings_)));
+      report.State = TargetState(AimAt(job.Aimed, job.Home, job.Time, AimingOf(settings_), rise_));
     }
   } catch (const StationError& error) {
     if (error.What() == StationError::Kind::kFailed) {
@@ -201,8 +201,12 @@ void StationWorker::Turn(const StationJob& job, StationReport& report) {
   }
   Rotator& rotator = *open;
   const AimSettings aiming = AimingOf(settings_);
-  const Aim aim = AimAt(job.Aimed, job.Home, job.Time, aiming);
-  const Aim later = AimAt(job.Aimed, job.Home, {job.Time.UnixSeconds + kMotionS}, aiming);
+  const Aim aim = AimAt(job.Aimed, job.Home, job.Time, aiming, rise_);
+  // Only a target that is up is aimed ahead: a wait's rise search is not
+  // run twice.
+  const Aim later = aim.What == Aim::Kind::kOnTarget
+                        ? AimAt(job.Aimed, job.Home, {job.Time.UnixSeconds + kMotionS}, aiming)
+                        : aim;
   const FollowRule rule{rotator.Limits(),    Frame(),       settings_.ToleranceDeg, kMsPerS,
                         settings_.ParkBelow, settings_.Flip};
   KeepPassPlan(aim, job.Time, job.Aimed, job.Home, aiming, rule, lastReading_->AzDeg, memory_);

@@ -88,6 +88,7 @@ class StationWorker : public QObject {
   std::unique_ptr<Rotator> rotator_;
   std::unique_ptr<Rig> rig_;
   FollowMemory memory_;
+  RiseMemo rise_;
   std::optional<AzEl> lastReading_;  ///< in the rotator's frame
   ReopenBackOff rotatorBackOff_;
   std::optional<Dials> lastDials_;

@@ -83,37 +83,93 @@ TEST(AimAt, TheSunInPolarNightAndMidnightSun) {
   EXPECT_LT(SkyAngleDeg({midnight.Sky.AzDeg, 0}, {0, 0}), 10);  // due north
 }
 
-// A satellite 800 km up on a circle over the equator, earth-fixed, once
-// round in 100 minutes, 90 degrees west of home on the equator at `t0`. By
-// hand: it rises where its central angle from home is acos(Re/R) = 27.31
+const UtcInstant kT0 = ParseInstant("2026-12-24T00:00:00Z");
+constexpr double kOrbitW = 2 * 3.141592653589793 / 6000;
+
+// A satellite 800 km up circling the equator eastward at `w` (radians a
+// second, earth-fixed), 90 degrees west of the prime meridian at kT0.
+AloftState Circling(double w) {
+  return [w](UtcInstant t) {
+    constexpr double kR = 6378137.0 + 800000;
+    const double a = w * static_cast<double>(t.UnixSeconds - kT0.UnixSeconds) - 1.5707963267948966;
+    return BodyState{kR * std::cos(a),      kR * std::sin(a),     0,
+                     -kR * w * std::sin(a), kR * w * std::cos(a), 0};
+  };
+}
+
+// Circling(kOrbitW), once round in 100 minutes, seen from the equator on
+// the prime meridian. By hand: it rises where its central angle from home is acos(Re/R) = 27.31
 // degrees, (90 - 27.31) / 360 * 6000 = 1044.86 s later, in the west; to 10
 // degrees at 18.95, 1184.18 s later; and stays up for 2 * 27.31 / 360 *
 // 6000 = 910.3 s. Found to the second, though sampled every 30 s.
 TEST(AimAt, ASatelliteRisesToTheSecond) {
-  constexpr double kR = 6378137.0 + 800000, kW = 2 * 3.141592653589793 / 6000;
-  const UtcInstant t0 = ParseInstant("2026-12-24T00:00:00Z");
-  auto circling = [&](double w) {
-    return [=](UtcInstant t) {
-      const double a = w * static_cast<double>(t.UnixSeconds - t0.UnixSeconds) - 1.5707963267948966;
-      return BodyState{kR * std::cos(a),      kR * std::sin(a),     0,
-                       -kR * w * std::sin(a), kR * w * std::cos(a), 0};
-    };
-  };
   const TGeoPosition home{0, 0, 0};
-  const Target satellite{std::nullopt, {}, circling(kW)};
+  const Target satellite{std::nullopt, {}, Circling(kOrbitW)};
   EXPECT_TRUE(RisesAndSets(satellite));
-  const Aim waiting = AimAt(satellite, home, t0, {0, false});
+  const Aim waiting = AimAt(satellite, home, kT0, {0, false});
   EXPECT_EQ(waiting.What, Aim::Kind::kWaiting);
-  EXPECT_EQ(waiting.Rise, Later(t0, 1045));
+  EXPECT_EQ(waiting.Rise, Later(kT0, 1045));
   EXPECT_NEAR(waiting.Sky.AzDeg, 270, 1e-6);
   EXPECT_EQ(waiting.Sky.ElDeg, 0);
-  EXPECT_EQ(AimAt(satellite, home, t0, {10, false}).Rise, Later(t0, 1185));
-  EXPECT_EQ(AimAt(satellite, home, Later(t0, 1045), {0, false}).What, Aim::Kind::kOnTarget);
-  const std::vector<AzEl> pass = PassPath(satellite, home, Later(t0, 1045), {0, false});
+  EXPECT_EQ(AimAt(satellite, home, kT0, {10, false}).Rise, Later(kT0, 1185));
+  EXPECT_EQ(AimAt(satellite, home, Later(kT0, 1045), {0, false}).What, Aim::Kind::kOnTarget);
+  const std::vector<AzEl> pass = PassPath(satellite, home, Later(kT0, 1045), {0, false});
   EXPECT_EQ(pass.size(), 910 / kSatellitePathSampleS + 1);
   // Held on the far side of the earth, it never rises.
-  const Target beyond{std::nullopt, {}, circling(0)};
-  EXPECT_EQ(AimAt(beyond, home, t0, {0, false}).What, Aim::Kind::kNoRise);
+  const Target beyond{std::nullopt, {}, Circling(0)};
+  EXPECT_EQ(AimAt(beyond, home, kT0, {0, false}).What, Aim::Kind::kNoRise);
+}
+
+// A follower's memo: a satellite that never rises is searched 7 days ahead
+// once, and then each cycle samples only the new second at the end; one
+// that rises is waited for as without the memo; another satellite, home or
+// minimum is searched afresh.
+TEST(AimAt, AFollowerSearchesOnlyBeyondItsLastSearch) {
+  const TGeoPosition home{0, 0, 0};
+  int calls = 0;
+  auto counted = [&calls](AloftState state) {
+    return Target{std::nullopt, {}, [&calls, state](UtcInstant t) {
+                    ++calls;
+                    return state(t);
+                  }};
+  };
+  const Target never = counted(Circling(0));
+  RiseMemo memo;
+  EXPECT_EQ(AimAt(never, home, kT0, {0, false}, memo).What, Aim::Kind::kNoRise);
+  EXPECT_GT(calls, kRiseSearchS / kSatelliteRiseSampleS);
+  for (int s = 1; s <= 60; ++s) {
+    calls = 0;
+    EXPECT_EQ(AimAt(never, home, Later(kT0, s), {0, false}, memo).What, Aim::Kind::kNoRise);
+    // The look now, the memo's fingerprint, the one new sample.
+    EXPECT_LE(calls, 3) << s;
+  }
+
+  const Target rising = counted(Circling(kOrbitW));
+  for (int s = 1; s < 1045; s += 7) {
+    const Aim kept = AimAt(rising, home, Later(kT0, s), {0, false}, memo);
+    const Aim afresh = AimAt(rising, home, Later(kT0, s), {0, false});
+    EXPECT_EQ(kept.What, Aim::Kind::kWaiting) << s;
+    EXPECT_EQ(kept.Rise, Later(kT0, 1045)) << s;
+    EXPECT_EQ(kept.Sky, afresh.Sky) << s;
+  }
+
+  memo = {};
+  AimAt(never, home, kT0, {0, false}, memo);
+  struct Case {
+    const char* Name;
+    TGeoPosition Home;
+    AimSettings Settings;
+  } const cases[] = {
+      {"another home", {10, 0, 0}, {0, false}},
+      {"another minimum", home, {5, false}},
+      {"refraction", home, {0, true}},
+  };
+  for (const Case& c : cases) {
+    RiseMemo copy = memo;
+    calls = 0;
+    EXPECT_EQ(AimAt(never, c.Home, Later(kT0, 1), c.Settings, copy).What, Aim::Kind::kNoRise);
+    EXPECT_GT(calls, kRiseSearchS / kSatelliteRiseSampleS) << c.Name;
+  }
 }
 
 }  // namespace
