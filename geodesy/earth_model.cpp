@@ -95,16 +95,10 @@ TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, do
           remoteRadius};
 }
 
-TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, double remoteHeight,
-                               double homeLat, double homeLon, double remoteRadius) {
-  return RotateToHomeFrame(remote, remoteLon, remoteHeight, homeLon, TurnOfHome(homeLat),
-                           remoteRadius);
-}
-
 TEarthVector RotateToHomeFrame(double remoteLat, double remoteLon, double remoteHeight,
                                double homeLat, double homeLon, double remoteRadius) {
-  return RotateToHomeFrame(TermsOfLatitude(remoteLat), remoteLon, remoteHeight, homeLat, homeLon,
-                           remoteRadius);
+  return RotateToHomeFrame(TermsOfLatitude(remoteLat), remoteLon, remoteHeight, homeLon,
+                           TurnOfHome(homeLat), remoteRadius);
 }
 
 TEarthVector UnitDifference(const TEarthPoint& p, const TEarthPoint& q) {

@@ -41,8 +41,4 @@ HomeTurn TurnOf(const LatitudeTerms& home);
 TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, double remoteHeight,
                                double homeLon, const HomeTurn& turn, double remoteRadius);
 
-/// RotateToHomeFrame with the remote latitude given by its terms.
-TEarthVector RotateToHomeFrame(const LatitudeTerms& remote, double remoteLon, double remoteHeight,
-                               double homeLat, double homeLon, double remoteRadius);
-
 }  // namespace varnolt
