@@ -4,6 +4,7 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/Math.hpp>
 #include <cmath>
+#include <optional>
 
 #include "surface/long_geodesic.h"
 
@@ -45,6 +46,21 @@ Vector NormalAlongBearing(double lat, double lon, double azDeg) {
   return Cross(up, along);
 }
 
+// The bearing opposite the short path's, and the perimeter of the ellipse
+// through both points and the centre less the short path.
+LongGeodesic EstimateLongPath(double homeLat, double homeLon, double remoteLat, double remoteLon,
+                              const SurfacePath& path) {
+  const Vector home = SurfacePoint(homeLat, homeLon);
+  const Vector remote = SurfacePoint(remoteLat, remoteLon);
+  Vector normal = Cross(home, remote);
+  if (Dot(normal, normal) <= kCollinear * kCollinear * Dot(home, home) * Dot(remote, remote)) {
+    normal = NormalAlongBearing(homeLat, homeLon, path.GcAzDeg);
+  }
+  const double sinTilt =
+      std::sqrt((normal.x * normal.x + normal.y * normal.y) / Dot(normal, normal));
+  return {std::fmod(path.GcAzDeg + 180, 360.0), CentralSectionPerimeter(sinTilt) - path.GcDistM};
+}
+
 }  // namespace
 
 double CentralSectionPerimeter(double sinTilt) {
@@ -65,28 +81,32 @@ double CentralSectionPerimeter(double sinTilt) {
 SurfacePath FindSurfacePath(double homeLat, double homeLon, double remoteLat, double remoteLon,
                             bool withLongPath) {
   SurfacePath path{0, 0, 0, 0, false};
-  double azi1 = 0, azi2 = 0;
-  Geodesic::WGS84().Inverse(homeLat, homeLon, remoteLat, remoteLon, path.GcDistM, azi1, azi2);
+  double azi1 = 0, azi2 = 0, reduced = 0, scale = 0, scaleBack = 0;
+  Geodesic::WGS84().Inverse(homeLat, homeLon, remoteLat, remoteLon, path.GcDistM, azi1, azi2,
+                            reduced, scale, scaleBack);
   path.GcAzDeg = azi1 < 0 ? azi1 + 360 : azi1 + 0.0;  // + 0.0: no "-0"
   if (path.GcAzDeg >= 360) path.GcAzDeg = 0;
   if (!withLongPath) return path;
-  path.LpAzDeg = std::fmod(path.GcAzDeg + 180, 360.0);
 
-  const Vector home = SurfacePoint(homeLat, homeLon);
-  const Vector remote = SurfacePoint(remoteLat, remoteLon);
-  Vector normal = Cross(home, remote);
-  if (Dot(normal, normal) <= kCollinear * kCollinear * Dot(home, home) * Dot(remote, remote)) {
-    normal = NormalAlongBearing(homeLat, homeLon, path.GcAzDeg);
+  std::optional<LongGeodesic> exact;
+  if (const auto start =
+          StartOfLongGeodesic(homeLat, remoteLat, {azi1, azi2, path.GcDistM, reduced, scale})) {
+    exact = SolveLongGeodesic(homeLat, homeLon, remoteLat, remoteLon, *start);
   }
-  const double sinTilt =
-      std::sqrt((normal.x * normal.x + normal.y * normal.y) / Dot(normal, normal));
-  path.LpDistM = CentralSectionPerimeter(sinTilt) - path.GcDistM;
-  if (const auto exact =
-          SolveLongGeodesic(homeLat, homeLon, remoteLat, remoteLon, path.LpAzDeg, path.LpDistM)) {
-    path.LpAzDeg = exact->AzDeg;
-    path.LpDistM = exact->DistM;
-    path.LpExact = true;
+  if (!exact) {
+    const LongGeodesic estimate = EstimateLongPath(homeLat, homeLon, remoteLat, remoteLon, path);
+    // Near the edge of where there is one long geodesic, the start from the
+    // short line can overshoot where the estimate still leads to it.
+    exact = SolveLongGeodesic(homeLat, homeLon, remoteLat, remoteLon, estimate);
+    if (!exact) {
+      path.LpAzDeg = estimate.AzDeg;
+      path.LpDistM = estimate.DistM;
+      return path;
+    }
   }
+  path.LpAzDeg = exact->AzDeg;
+  path.LpDistM = exact->DistM;
+  path.LpExact = true;
   return path;
 }
 

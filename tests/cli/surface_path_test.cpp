@@ -7,6 +7,7 @@
 #include <GeographicLib/GeodesicExact.hpp>
 #include <GeographicLib/GeodesicLineExact.hpp>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,6 +119,42 @@ TEST(SurfacePath, RandomPairsFollowTheLongGeodesic) {
     ExpectTheLongGeodesic(a, b);
     ++checked;
   }
+}
+
+// Close to the antipode the start from the short line can overshoot into
+// where geodesics cross; the long geodesic is still found from the estimate.
+TEST(SurfacePath, NearTheAntipodeTheEstimateStillLeadsToTheLongGeodesic) {
+  ExpectTheLongGeodesic({29.899564, 130.652237}, {-31.972311, -46.968518});
+}
+
+// The start from the short line saves Newton's steps only while it is close:
+// over random pairs, all within 0.05 degrees and 300 m of the long geodesic,
+// and most within 1e-4 degrees and 100 m, where one step settles.
+TEST(SurfacePath, TheStartFromTheShortLineIsCloseToTheLongGeodesic) {
+  std::mt19937_64 random(9);
+  std::uniform_real_distribution<double> unit(-1, 1), lon(-180, 180);
+  constexpr int kPairs = 1000;
+  int close = 0;
+  for (int checked = 0; checked < kPairs;) {
+    const Position a{std::asin(unit(random)) / kDegree, lon(random)};
+    const Position b{std::asin(unit(random)) / kDegree, lon(random)};
+    ShortGeodesic path{};
+    double scaleBack = 0;
+    Geodesic::WGS84().Inverse(a.lat, a.lon, b.lat, b.lon, path.DistM, path.AzDeg, path.AzThereDeg,
+                              path.ReducedM, path.Scale, scaleBack);
+    if (path.DistM < 1e6 || path.DistM > 19e6) continue;
+    const SurfacePath exact = FindSurfacePath(a.lat, a.lon, b.lat, b.lon, true);
+    ASSERT_TRUE(exact.LpExact);
+    const std::optional<LongGeodesic> start = StartOfLongGeodesic(a.lat, b.lat, path);
+    ASSERT_TRUE(start);
+    const double offDeg = std::fabs(std::remainder(start->AzDeg - exact.LpAzDeg, 360));
+    const double offM = std::fabs(start->DistM - exact.LpDistM);
+    EXPECT_LT(offDeg, 0.05);
+    EXPECT_LT(offM, 300);
+    if (offDeg < 1e-4 && offM < 100) ++close;
+    ++checked;
+  }
+  EXPECT_GT(close, kPairs * 4 / 5);
 }
 
 // The Gauss-Kummer series against GeographicLib's complete elliptic integral:
