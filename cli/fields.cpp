@@ -8,7 +8,9 @@ namespace {
 
 constexpr FieldValue Null() { return {FieldValue::Kind::kNull, 0, 0, {}}; }
 constexpr FieldValue Integer(long long value) { return {FieldValue::Kind::kInteger, value, 0, {}}; }
-constexpr FieldValue Number(double value) { return {FieldValue::Kind::kNumber, 0, value, {}}; }
+constexpr FieldValue Number(double value, std::string_view shortest = {}) {
+  return {FieldValue::Kind::kNumber, 0, value, shortest};
+}
 constexpr FieldValue Text(std::string_view value) { return {FieldValue::Kind::kText, 0, 0, value}; }
 constexpr FieldValue MessageOrNull(std::string_view value) {
   return value.empty() ? Null() : FieldValue{FieldValue::Kind::kMessage, 0, 0, value};
@@ -54,19 +56,19 @@ constexpr Field kPairFields[] = {
     kStatus,
     kError,
     {"home_lat_deg", "home_lat", kCoordinate, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Home.Lat); }},
+     [](const Record& r) { return Number(r.Home.Lat, r.HomeTexts.Lat); }},
     {"home_lon_deg", "home_lon", kCoordinate, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Home.Lon); }},
+     [](const Record& r) { return Number(r.Home.Lon, r.HomeTexts.Lon); }},
     {"home_height_m", "home_height", kMetres, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Home.Height); }},
+     [](const Record& r) { return Number(r.Home.Height, r.HomeTexts.Height); }},
     {"home_locator", "home", kPlain, kNeedHomeLocator, false,
      [](const Record& r) { return Text(r.HomeLocator.View()); }},
     {"remote_lat_deg", "remote_lat", kCoordinate, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Remote.Lat); }},
+     [](const Record& r) { return Number(r.Remote.Lat, r.RemoteTexts.Lat); }},
     {"remote_lon_deg", "remote_lon", kCoordinate, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Remote.Lon); }},
+     [](const Record& r) { return Number(r.Remote.Lon, r.RemoteTexts.Lon); }},
     {"remote_height_m", "remote_height", kMetres, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Remote.Height); }},
+     [](const Record& r) { return Number(r.Remote.Height, r.RemoteTexts.Height); }},
     {"remote_locator", "remote", kPlain, kNeedRemoteLocator, false,
      [](const Record& r) { return OnEarth(r, Text(r.RemoteLocator.View())); }},
     {"az_deg", "az", kWindowAzimuth, kNeedAzElChord, false,

@@ -35,7 +35,7 @@ struct FieldValue {
   enum class Kind { kNull, kInteger, kBool, kNumber, kText, kMessage } Kind;
   long long Integer;  ///< also a truth value's: 0 or 1
   double Number;
-  std::string_view Text;
+  std::string_view Text;  ///< also a number's as to_chars writes it, where known
 };
 
 /// How the text format shows a value.

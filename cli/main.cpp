@@ -373,6 +373,7 @@ int RunBatch(const Options& options, UtcInstant now) {
   if (!LoadSatellites(options, satellites)) return kExitUsage;
   const BodiesAt bodies(time);
   TGeoPosition home{0, 0, 0};
+  PositionTexts homeTexts{};
   if (!options.home.empty()) {
     const PositionReading reading = ReadStation(options.home, "--home", "home");
     if (!reading.Ok) {
@@ -380,9 +381,10 @@ int RunBatch(const Options& options, UtcInstant now) {
       return kExitUsage;
     }
     home = reading.Position;
+    homeTexts = reading.Texts;
   }
   const PairSettings settings{options.home.empty() ? nullptr : &home, needs, &bodies,
-                              options.elements.empty() ? nullptr : &satellites};
+                              options.elements.empty() ? nullptr : &satellites, homeTexts};
 
   const bool fromStdin = options.file == "-";
   const int fd = fromStdin ? STDIN_FILENO : open(options.file.c_str(), O_RDONLY | O_CLOEXEC);

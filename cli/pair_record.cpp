@@ -20,18 +20,15 @@ namespace {
 
 constexpr int kRecordLocatorLength = 6;
 
-bool TakeReading(PositionReading reading, TGeoPosition& position, Record& record) {
+bool TakeReading(PositionReading reading, TGeoPosition& position, PositionTexts& texts,
+                 Record& record) {
   if (!reading.Ok) {
     record.Error = std::move(reading.Error);
     return false;
   }
   position = reading.Position;
+  texts = reading.Texts;
   return true;
-}
-
-bool ReadInto(std::string_view word, std::string_view field, TGeoPosition& position,
-              Record& record) {
-  return TakeReading(ReadPosition(word, field), position, record);
 }
 
 // The remote's sub-point and the body seen from home; false, with the
@@ -100,13 +97,18 @@ void ComputePair(const BatchLine& line, const PairSettings& settings, Record& re
                  const HomeShare* homeShare) {
   record.Error.clear();
   record.Label = line.Label;
+  // A record is reused line after line: no text may outlive its line.
+  record.HomeTexts = {};
+  record.RemoteTexts = {};
   if (!line.Error.empty()) {
     record.Error = line.Error;
     return;
   }
   if (settings.Home != nullptr) {
     record.Home = *settings.Home;
-  } else if (!TakeReading(ReadStation(line.Home, "home", "home"), record.Home, record)) {
+    record.HomeTexts = settings.HomeTexts;
+  } else if (!TakeReading(ReadStation(line.Home, "home", "home"), record.Home, record.HomeTexts,
+                          record)) {
     return;
   }
   record.RemoteBody = BodyFromName(line.Remote);
@@ -116,7 +118,8 @@ void ComputePair(const BatchLine& line, const PairSettings& settings, Record& re
     if (!PlaceSatellite(line.Remote, settings, record, look)) return;
   } else if (record.RemoteBody) {
     if (!PlaceBody(*record.RemoteBody, *settings.Bodies, record, look)) return;
-  } else if (!ReadInto(line.Remote, "remote", record.Remote, record)) {
+  } else if (!TakeReading(ReadPosition(line.Remote, "remote"), record.Remote, record.RemoteTexts,
+                          record)) {
     return;
   }
 
@@ -174,8 +177,12 @@ void ComputeLocator(std::string_view word, int length, Record& record) {
     record.Locator = WriteLocator(reading.Cell.LatDeg, reading.Cell.LonDeg, reading.Length).Locator;
     return;
   }
-  TGeoPosition position{0, 0, 0};
-  if (!ReadInto(word, "", position, record)) return;
+  PositionReading reading = ReadPosition(word, "");
+  if (!reading.Ok) {
+    record.Error = std::move(reading.Error);
+    return;
+  }
+  const TGeoPosition& position = reading.Position;
   record.Locator = WriteLocator(position.Lat, position.Lon, length).Locator;
   record.Cell = ReadLocator(record.Locator.View()).Cell;
 }

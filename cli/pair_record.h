@@ -5,6 +5,7 @@
 
 #include "cli/batch_line.h"
 #include "cli/bodies_at.h"
+#include "cli/position.h"
 #include "cli/record.h"
 #include "cli/satellite_catalog.h"
 #include "geodesy/az_el_chord.h"
@@ -18,6 +19,7 @@ struct PairSettings {
   unsigned Needs;            ///< Need bits: only these are computed
   const BodiesAt* Bodies;    ///< where "moon" and "sun" stand as remotes, and when
   const SatelliteCatalog* Satellites = nullptr;  ///< the satellites of --elements, if given
+  PositionTexts HomeTexts{};                     ///< Home's, as read
 };
 
 /// Fills `record` (all but Line) from a line that has a record: reads both

@@ -6,6 +6,7 @@
 #include "ephemeris/body_position.h"
 #include "fpenv/floating_point_error.h"
 #include "locator/maidenhead.h"
+#include "numtext/shortest_text.h"
 #include "numtext/whole_number.h"
 
 namespace varnolt::cli {
@@ -25,9 +26,11 @@ std::string Message(std::string_view field, std::string_view part, std::string_v
   return message;
 }
 
-// Reads one number of the word; on failure says why in `error`.
+// Reads one number of the word, and its shortest text where the word holds
+// it; on failure says why in `error`.
 std::optional<double> ReadNumber(std::string_view text, std::string_view field,
-                                 std::string_view part, std::string& error) {
+                                 std::string_view part, std::string& error,
+                                 std::string_view& shortest) {
   try {
     const WholeNumber number = ReadWholeNumber(text);
     if (number.Problem != NumberProblem::kNone) {
@@ -39,6 +42,7 @@ std::optional<double> ReadNumber(std::string_view text, std::string_view field,
       error = Message(field, part, text, "must be finite");
       return std::nullopt;
     }
+    shortest = ShortestTextAsRead(text, number.Value);
     return stored;
   } catch (const FloatingPointError&) {
     error = Message(field, part, text, "is too large for a double");
@@ -76,6 +80,7 @@ PositionReading ReadPosition(std::string_view word, std::string_view field) {
   }
 
   TGeoPosition position{0, 0, 0};
+  PositionTexts texts{};
   int heightPart = 2;
   if (isLocator) {
     const LocatorReading locator = ReadLocator(parts[0]);
@@ -88,25 +93,28 @@ PositionReading ReadPosition(std::string_view word, std::string_view field) {
     position.Lon = locator.Cell.LonDeg;
     heightPart = 1;
   } else {
-    const std::optional<double> lat = ReadNumber(parts[0], field, "latitude", reading.Error);
+    const std::optional<double> lat =
+        ReadNumber(parts[0], field, "latitude", reading.Error, texts.Lat);
     if (!lat) return reading;
     if (*lat < -90 || *lat > 90) {
       reading.Error = Message(field, "latitude", parts[0], "must lie between -90 and 90");
       return reading;
     }
-    const std::optional<double> lon = ReadNumber(parts[1], field, "longitude", reading.Error);
+    const std::optional<double> lon =
+        ReadNumber(parts[1], field, "longitude", reading.Error, texts.Lon);
     if (!lon) return reading;
     position.Lat = *lat;
     position.Lon = *lon;
   }
   if (count > heightPart) {
     const std::optional<double> height =
-        ReadNumber(parts[heightPart], field, "height", reading.Error);
+        ReadNumber(parts[heightPart], field, "height", reading.Error, texts.Height);
     if (!height) return reading;
     position.Height = *height;
   }
   reading.Ok = true;
   reading.Position = position;
+  reading.Texts = texts;
   return reading;
 }
 

@@ -8,11 +8,18 @@
 
 namespace varnolt::cli {
 
+/// The texts std::to_chars writes for a position's numbers, where the word
+/// already holds them (ShortestTextAsRead); empty where it does not.
+struct PositionTexts {
+  std::string_view Lat, Lon, Height;  ///< views into the word
+};
+
 /// The outcome of ReadPosition.
 struct PositionReading {
   bool Ok;
   TGeoPosition Position;  ///< degrees, degrees, metres above the ellipsoid; zero unless Ok
   std::string Error;  ///< empty when Ok, such as `home latitude "91" must lie between -90 and 90`
+  PositionTexts Texts{};  ///< empty unless Ok
 };
 
 /// Whether `word` is read as a locator rather than as numbers: it starts with

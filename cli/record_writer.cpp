@@ -153,7 +153,11 @@ void AppendPlain(const FieldValue& value, std::string& out) {
       out += value.Integer != 0 ? "true" : "false";
       break;
     case FieldValue::Kind::kNumber:
-      AppendNumber(value.Number, out);
+      if (value.Text.empty()) {
+        AppendNumber(value.Number, out);
+      } else {
+        out += value.Text;
+      }
       break;
     case FieldValue::Kind::kText:
       AppendCsvText(value.Text, out);

@@ -8,6 +8,9 @@
 // twice, so a shortest text within a hair of the midpoint between two doubles
 // may land on the other one; 17 digits keep it 0.45 ulp away at most.
 //
+// A number's text kept from the word is the one std::to_chars writes for
+// its double.
+//
 // The first 8 bytes as a latitude, written as its shortest text and then in
 // full, with ",REST" after it: a finite latitude beyond ±90 is always an
 // error, about the latitude whenever the word has two or three parts.
@@ -40,6 +43,13 @@ void AppendSeventeenDigits(double value, std::string& out) {
 
 bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+void CheckKeptText(std::string_view kept, double value, std::string_view word) {
+  if (kept.empty()) return;
+  std::string written;
+  AppendShortest(value, written);
+  Require(kept == written, "a kept text is not to_chars' own", word);
+}
+
 bool SameOrNeighbour(double a, double b) {
   return SameDouble(a, b) || a == std::nextafter(b, -INFINITY) || a == std::nextafter(b, INFINITY);
 }
@@ -66,6 +76,9 @@ void CheckRoundTrip(std::string_view word) {
   Require(std::isfinite(p.Lat) && std::isfinite(p.Lon) && std::isfinite(p.Height),
           "a number that is not finite", word);
   Require(p.Lat >= -90 && p.Lat <= 90, "a latitude beyond 90 degrees", word);
+  CheckKeptText(r.Texts.Lat, p.Lat, word);
+  CheckKeptText(r.Texts.Lon, p.Lon, word);
+  CheckKeptText(r.Texts.Height, p.Height, word);
 
   const varnolt::TGeoPosition full = ReadWritten(p, AppendSeventeenDigits);
   Require(SameDouble(full.Lat, p.Lat) && SameDouble(full.Lon, p.Lon) &&

@@ -152,6 +152,25 @@ TEST_F(EndToEnd, NegativeCoordinatesAsArguments) {
   EXPECT_EQ(ReadFile("out").substr(0, 10), "dx_el_deg\n");
 }
 
+// Coordinates go out as the shortest texts of the doubles they are stored
+// as, whether the line's own text is kept or not, and a line's texts never
+// carry over to the next one's Moon.
+TEST_F(EndToEnd, BatchWritesEachCoordinateAsItsDouble) {
+  WriteFile("in", "46.72920,11.625,250.0 12.50,-7.25,1200\n18.444604,-0.0,100000 moon\n");
+  EXPECT_EQ(RunCli("batch --time 2026-12-24T03:00:00Z --format csv --fields "
+                   "home_lat_deg,home_lon_deg,home_height_m,remote_lat_deg,remote_lon_deg,"
+                   "remote_height_m '" +
+                   Path("in") + "'"),
+            0);
+  const std::string out = ReadFile("out");
+  const std::string first = "46.7292,11.625,250,12.5,-7.25,1200\n";
+  ASSERT_EQ(out.substr(out.find('\n') + 1, first.size()), first);
+  const std::string moon = out.substr(out.find('\n') + 1 + first.size());
+  const std::string home = "18.444603999999998,-0,1e+05,";
+  ASSERT_EQ(moon.substr(0, home.size()), home);
+  EXPECT_EQ(moon.find("12.5,-7.25,1200"), std::string::npos) << moon;
+}
+
 // A home far beyond any real height: the Moon lies straight below, at a
 // distance the text can show, where it used to be infinite and abort the
 // text output.
