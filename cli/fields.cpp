@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <optional>
 
+#include "numtext/shortest_text.h"
+
 namespace varnolt::cli {
 namespace {
 
 constexpr FieldValue Null() { return {FieldValue::Kind::kNull, 0, 0, {}}; }
 constexpr FieldValue Integer(long long value) { return {FieldValue::Kind::kInteger, value, 0, {}}; }
-constexpr FieldValue Number(double value, std::string_view shortest = {}) {
-  return {FieldValue::Kind::kNumber, 0, value, shortest};
+constexpr FieldValue Number(double value) { return {FieldValue::Kind::kNumber, 0, value, {}}; }
+// A coordinate read from a word, with the word's text where to_chars would
+// write the same.
+FieldValue Coordinate(double value, const NumberAsRead& asRead) {
+  return {FieldValue::Kind::kNumber, 0, value, ShortestTextAsRead(asRead.Text, asRead.Read)};
 }
 constexpr FieldValue Text(std::string_view value) { return {FieldValue::Kind::kText, 0, 0, value}; }
 constexpr FieldValue MessageOrNull(std::string_view value) {
@@ -56,19 +61,19 @@ constexpr Field kPairFields[] = {
     kStatus,
     kError,
     {"home_lat_deg", "home_lat", kCoordinate, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Home.Lat, r.HomeTexts.Lat); }},
+     [](const Record& r) { return Coordinate(r.Home.Lat, r.HomeAsRead.Lat); }},
     {"home_lon_deg", "home_lon", kCoordinate, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Home.Lon, r.HomeTexts.Lon); }},
+     [](const Record& r) { return Coordinate(r.Home.Lon, r.HomeAsRead.Lon); }},
     {"home_height_m", "home_height", kMetres, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Home.Height, r.HomeTexts.Height); }},
+     [](const Record& r) { return Coordinate(r.Home.Height, r.HomeAsRead.Height); }},
     {"home_locator", "home", kPlain, kNeedHomeLocator, false,
      [](const Record& r) { return Text(r.HomeLocator.View()); }},
     {"remote_lat_deg", "remote_lat", kCoordinate, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Remote.Lat, r.RemoteTexts.Lat); }},
+     [](const Record& r) { return Coordinate(r.Remote.Lat, r.RemoteAsRead.Lat); }},
     {"remote_lon_deg", "remote_lon", kCoordinate, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Remote.Lon, r.RemoteTexts.Lon); }},
+     [](const Record& r) { return Coordinate(r.Remote.Lon, r.RemoteAsRead.Lon); }},
     {"remote_height_m", "remote_height", kMetres, kNeedNothing, false,
-     [](const Record& r) { return Number(r.Remote.Height, r.RemoteTexts.Height); }},
+     [](const Record& r) { return Coordinate(r.Remote.Height, r.RemoteAsRead.Height); }},
     {"remote_locator", "remote", kPlain, kNeedRemoteLocator, false,
      [](const Record& r) { return OnEarth(r, Text(r.RemoteLocator.View())); }},
     {"az_deg", "az", kWindowAzimuth, kNeedAzElChord, false,

@@ -373,7 +373,7 @@ int RunBatch(const Options& options, UtcInstant now) {
   if (!LoadSatellites(options, satellites)) return kExitUsage;
   const BodiesAt bodies(time);
   TGeoPosition home{0, 0, 0};
-  PositionTexts homeTexts{};
+  PositionAsRead homeAsRead{};
   if (!options.home.empty()) {
     const PositionReading reading = ReadStation(options.home, "--home", "home");
     if (!reading.Ok) {
@@ -381,10 +381,10 @@ int RunBatch(const Options& options, UtcInstant now) {
       return kExitUsage;
     }
     home = reading.Position;
-    homeTexts = reading.Texts;
+    homeAsRead = reading.AsRead;
   }
   const PairSettings settings{options.home.empty() ? nullptr : &home, needs, &bodies,
-                              options.elements.empty() ? nullptr : &satellites, homeTexts};
+                              options.elements.empty() ? nullptr : &satellites, homeAsRead};
 
   const bool fromStdin = options.file == "-";
   const int fd = fromStdin ? STDIN_FILENO : open(options.file.c_str(), O_RDONLY | O_CLOEXEC);

@@ -20,14 +20,14 @@ namespace {
 
 constexpr int kRecordLocatorLength = 6;
 
-bool TakeReading(PositionReading reading, TGeoPosition& position, PositionTexts& texts,
+bool TakeReading(PositionReading reading, TGeoPosition& position, PositionAsRead& asRead,
                  Record& record) {
   if (!reading.Ok) {
     record.Error = std::move(reading.Error);
     return false;
   }
   position = reading.Position;
-  texts = reading.Texts;
+  asRead = reading.AsRead;
   return true;
 }
 
@@ -98,16 +98,16 @@ void ComputePair(const BatchLine& line, const PairSettings& settings, Record& re
   record.Error.clear();
   record.Label = line.Label;
   // A record is reused line after line: no text may outlive its line.
-  record.HomeTexts = {};
-  record.RemoteTexts = {};
+  record.HomeAsRead = {};
+  record.RemoteAsRead = {};
   if (!line.Error.empty()) {
     record.Error = line.Error;
     return;
   }
   if (settings.Home != nullptr) {
     record.Home = *settings.Home;
-    record.HomeTexts = settings.HomeTexts;
-  } else if (!TakeReading(ReadStation(line.Home, "home", "home"), record.Home, record.HomeTexts,
+    record.HomeAsRead = settings.HomeAsRead;
+  } else if (!TakeReading(ReadStation(line.Home, "home", "home"), record.Home, record.HomeAsRead,
                           record)) {
     return;
   }
@@ -118,7 +118,7 @@ void ComputePair(const BatchLine& line, const PairSettings& settings, Record& re
     if (!PlaceSatellite(line.Remote, settings, record, look)) return;
   } else if (record.RemoteBody) {
     if (!PlaceBody(*record.RemoteBody, *settings.Bodies, record, look)) return;
-  } else if (!TakeReading(ReadPosition(line.Remote, "remote"), record.Remote, record.RemoteTexts,
+  } else if (!TakeReading(ReadPosition(line.Remote, "remote"), record.Remote, record.RemoteAsRead,
                           record)) {
     return;
   }

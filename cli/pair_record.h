@@ -19,7 +19,7 @@ struct PairSettings {
   unsigned Needs;            ///< Need bits: only these are computed
   const BodiesAt* Bodies;    ///< where "moon" and "sun" stand as remotes, and when
   const SatelliteCatalog* Satellites = nullptr;  ///< the satellites of --elements, if given
-  PositionTexts HomeTexts{};                     ///< Home's, as read
+  PositionAsRead HomeAsRead{};                   ///< Home's numbers as read
 };
 
 /// Fills `record` (all but Line) from a line that has a record: reads both

@@ -6,7 +6,6 @@
 #include "ephemeris/body_position.h"
 #include "fpenv/floating_point_error.h"
 #include "locator/maidenhead.h"
-#include "numtext/shortest_text.h"
 #include "numtext/whole_number.h"
 
 namespace varnolt::cli {
@@ -26,11 +25,9 @@ std::string Message(std::string_view field, std::string_view part, std::string_v
   return message;
 }
 
-// Reads one number of the word, and its shortest text where the word holds
-// it; on failure says why in `error`.
+// Reads one number of the word; on failure says why in `error`.
 std::optional<double> ReadNumber(std::string_view text, std::string_view field,
-                                 std::string_view part, std::string& error,
-                                 std::string_view& shortest) {
+                                 std::string_view part, std::string& error, NumberAsRead& asRead) {
   try {
     const WholeNumber number = ReadWholeNumber(text);
     if (number.Problem != NumberProblem::kNone) {
@@ -42,7 +39,7 @@ std::optional<double> ReadNumber(std::string_view text, std::string_view field,
       error = Message(field, part, text, "must be finite");
       return std::nullopt;
     }
-    shortest = ShortestTextAsRead(text, number.Value);
+    asRead = {text, number.Value};
     return stored;
   } catch (const FloatingPointError&) {
     error = Message(field, part, text, "is too large for a double");
@@ -80,7 +77,6 @@ PositionReading ReadPosition(std::string_view word, std::string_view field) {
   }
 
   TGeoPosition position{0, 0, 0};
-  PositionTexts texts{};
   int heightPart = 2;
   if (isLocator) {
     const LocatorReading locator = ReadLocator(parts[0]);
@@ -94,27 +90,26 @@ PositionReading ReadPosition(std::string_view word, std::string_view field) {
     heightPart = 1;
   } else {
     const std::optional<double> lat =
-        ReadNumber(parts[0], field, "latitude", reading.Error, texts.Lat);
+        ReadNumber(parts[0], field, "latitude", reading.Error, reading.AsRead.Lat);
     if (!lat) return reading;
     if (*lat < -90 || *lat > 90) {
       reading.Error = Message(field, "latitude", parts[0], "must lie between -90 and 90");
       return reading;
     }
     const std::optional<double> lon =
-        ReadNumber(parts[1], field, "longitude", reading.Error, texts.Lon);
+        ReadNumber(parts[1], field, "longitude", reading.Error, reading.AsRead.Lon);
     if (!lon) return reading;
     position.Lat = *lat;
     position.Lon = *lon;
   }
   if (count > heightPart) {
     const std::optional<double> height =
-        ReadNumber(parts[heightPart], field, "height", reading.Error, texts.Height);
+        ReadNumber(parts[heightPart], field, "height", reading.Error, reading.AsRead.Height);
     if (!height) return reading;
     position.Height = *height;
   }
   reading.Ok = true;
   reading.Position = position;
-  reading.Texts = texts;
   return reading;
 }
 

@@ -4,14 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "fpenv/wide.h"
 #include "geodesy/geodesy.h"
 
 namespace varnolt::cli {
 
-/// The texts std::to_chars writes for a position's numbers, where the word
-/// already holds them (ShortestTextAsRead); empty where it does not.
-struct PositionTexts {
-  std::string_view Lat, Lon, Height;  ///< views into the word
+/// A number of a word as it was read, for ShortestTextAsRead when it is
+/// written: the word then often holds its shortest text already.
+struct NumberAsRead {
+  std::string_view Text;  ///< a view into the word; empty: none
+  Wide Read = 0;          ///< ParseNumber's value of Text
+};
+
+/// A position's numbers as read; none for a locator's.
+struct PositionAsRead {
+  NumberAsRead Lat, Lon, Height;
 };
 
 /// The outcome of ReadPosition.
@@ -19,7 +26,7 @@ struct PositionReading {
   bool Ok;
   TGeoPosition Position;  ///< degrees, degrees, metres above the ellipsoid; zero unless Ok
   std::string Error;  ///< empty when Ok, such as `home latitude "91" must lie between -90 and 90`
-  PositionTexts Texts{};  ///< empty unless Ok
+  PositionAsRead AsRead{};  ///< its numbers as read, when Ok
 };
 
 /// Whether `word` is read as a locator rather than as numbers: it starts with

@@ -27,7 +27,7 @@ struct Record {
 
   // The pair commands'.
   TGeoPosition Home{0, 0, 0}, Remote{0, 0, 0};  ///< a body's remote is its sub-point
-  PositionTexts HomeTexts, RemoteTexts;         ///< as read, where the line holds them
+  PositionAsRead HomeAsRead, RemoteAsRead;      ///< their numbers as read, where read
   std::optional<Body> RemoteBody;               ///< the remote when it is the Moon or the Sun
   std::string RemoteSatellite;                  ///< "sat:NUMBER" when the remote is a satellite
   double TleAgeDays = 0;  ///< a satellite's instant minus its elements' epoch (days)

@@ -25,6 +25,7 @@
 #include "cli/position.h"
 #include "fpenv/fp_settings.h"
 #include "fuzz/require.h"
+#include "numtext/shortest_text.h"
 
 using varnolt::fuzz::Require;
 
@@ -43,7 +44,8 @@ void AppendSeventeenDigits(double value, std::string& out) {
 
 bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-void CheckKeptText(std::string_view kept, double value, std::string_view word) {
+void CheckKeptText(const varnolt::cli::NumberAsRead& asRead, double value, std::string_view word) {
+  const std::string_view kept = varnolt::ShortestTextAsRead(asRead.Text, asRead.Read);
   if (kept.empty()) return;
   std::string written;
   AppendShortest(value, written);
@@ -76,9 +78,9 @@ void CheckRoundTrip(std::string_view word) {
   Require(std::isfinite(p.Lat) && std::isfinite(p.Lon) && std::isfinite(p.Height),
           "a number that is not finite", word);
   Require(p.Lat >= -90 && p.Lat <= 90, "a latitude beyond 90 degrees", word);
-  CheckKeptText(r.Texts.Lat, p.Lat, word);
-  CheckKeptText(r.Texts.Lon, p.Lon, word);
-  CheckKeptText(r.Texts.Height, p.Height, word);
+  CheckKeptText(r.AsRead.Lat, p.Lat, word);
+  CheckKeptText(r.AsRead.Lon, p.Lon, word);
+  CheckKeptText(r.AsRead.Height, p.Height, word);
 
   const varnolt::TGeoPosition full = ReadWritten(p, AppendSeventeenDigits);
   Require(SameDouble(full.Lat, p.Lat) && SameDouble(full.Lon, p.Lon) &&
